@@ -14,7 +14,8 @@ std::string Text(const TPieces&... APieces) {
   const auto append = [&text]<class T>(const T& APiece) {
     if constexpr (std::is_arithmetic_v<T>) {
       std::array<char, 32> digits{};
-      text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), APiece).ptr);
+      std::to_chars(&digits.front(), &digits.back(), APiece);
+      text += digits.data();
     } else {
       text += APiece;
     }
