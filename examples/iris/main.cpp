@@ -1,0 +1,64 @@
+// Trains the models on a table of measurements and scores them on the rows that were held back.
+
+#include <iostream>
+
+#include "classifiers/core/ZRTrainingData.h"
+#include "classifiers/models/ZRKNearestNeighbor.h"
+#include "examples/iris/DataSet.h"
+#include "examples/iris/Scoring.h"
+
+namespace zerith::iris {
+namespace {
+
+void Feed(TZRTrainingData& ACollector, const std::vector<TRow>& ARows) {
+  TPFZRRealFeaturesSourcePin sensor;
+  TPFRealSourcePin teacher;
+  sensor.Connect(ACollector.FeaturesInputPin());
+  teacher.Connect(ACollector.ResposeInputPin());
+  for (const TRow& row : ARows) {
+    sensor.SubmitBuffer(row.Features);
+    teacher.SubmitReal(static_cast<Real>(row.Class));
+  }
+}
+
+// A file holds what a model has learnt; its settings come from Assign, or from a form.
+template <class TModel>
+void Score(std::string_view ATitle, TModel& AModel, const TDataSet& AData) {
+  TModel reloaded;
+  reloaded.Assign(AModel);
+  Report(ATitle, AModel, reloaded, AData.HeldBack);
+}
+
+void RunClassifiers(const TDataSet& AData) {
+  std::cout << "\nClassifiers, trained from one collector\n";
+  TZRKNearestNeighbor knn;
+  knn.SetK(5);
+
+  TZRTrainingData collector;
+  collector.OutputPin().Connect(knn.TrainingInputPin());
+  Feed(collector, AData.Training);
+  collector.Train(false);
+
+  Score("k-nearest-neighbour", knn, AData);
+}
+
+void Run(const std::filesystem::path& AFileName) {
+  const TDataSet data = ReadDataSet(AFileName);
+  std::cout << AFileName.filename().string() << ": " << data.ClassNames.size() << " classes, " << data.Training.size()
+            << " rows to learn from, " << data.HeldBack.size() << " held back\n";
+  RunClassifiers(data);
+}
+
+}  // namespace
+}  // namespace zerith::iris
+
+int main(int argc, char** argv) try {
+  if (argc != 2) {
+    std::cerr << "usage: iris FILE.csv\n";
+    return 2;
+  }
+  zerith::iris::Run(argv[1]);
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
+}
