@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/framework/Types.h"
+
+namespace zerith {
+
+/// The address of one or more reals.
+using PReal = Real*;
+
+}  // namespace zerith
