@@ -4,6 +4,8 @@
 
 #include "classifiers/core/ZRTrainingData.h"
 #include "classifiers/models/ZRKNearestNeighbor.h"
+#include "classifiers/models/ZRNaiveBayes.h"
+#include "classifiers/models/ZRRadialBasisFunctionNetwork.h"
 #include "examples/iris/DataSet.h"
 #include "examples/iris/Scoring.h"
 
@@ -33,13 +35,20 @@ void RunClassifiers(const TDataSet& AData) {
   std::cout << "\nClassifiers, trained from one collector\n";
   TZRKNearestNeighbor knn;
   knn.SetK(5);
+  TZRNaiveBayes gaussian;
+  TZRRadialBasisFunctionNetwork radial;
+  radial.SetMinInfluenceField(0.5);
 
   TZRTrainingData collector;
   collector.OutputPin().Connect(knn.TrainingInputPin());
+  collector.OutputPin().Connect(gaussian.TrainingInputPin());
+  collector.OutputPin().Connect(radial.TrainingInputPin());
   Feed(collector, AData.Training);
   collector.Train(false);
 
   Score("k-nearest-neighbour", knn, AData);
+  Score("Gaussian", gaussian, AData);
+  Score("radial basis", radial, AData);
 }
 
 void Run(const std::filesystem::path& AFileName) {

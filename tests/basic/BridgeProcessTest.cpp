@@ -9,6 +9,7 @@
 
 #include "platform/framework/Library.h"
 #include "platform/framework/Text.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace zerith {
 namespace {
@@ -17,30 +18,27 @@ namespace fs = std::filesystem;
 
 const fs::path kPackageFolder = fs::path(BASIC_PACKAGE).parent_path();
 
-/// Runs one test of BridgeScenarios.cpp on a temporary copy of the packages.
+/// Runs one test of the BridgeScenarios program on a temporary copy of the packages.
 class BridgeProcess : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    std::string pattern = fs::temp_directory_path() / "zerith-bridge-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    FRoot = pattern;
     fs::create_directory(FRoot / "bin");
     fs::copy(SCENARIOS, FRoot / "bin/scenarios");
     fs::copy(kPackageFolder, FRoot / "lib", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     fs::remove(FRoot / "lib/Gatrix2.dll");
   }
 
-  void TearDown() override { fs::remove_all(FRoot); }
-
-  fs::path FRoot;
+  TTemporaryFolder FRoot;
 };
 
 TEST_P(BridgeProcess, Passes) {
-  fs::copy(ECHO_LIBRARY, FRoot / (GetParam().starts_with("Present") ? "lib/Gatrix2.dll" : "Gatrix2.dll"));
+  fs::copy(GetParam().starts_with("Unfinished") ? UNFINISHED_LIBRARY : ECHO_LIBRARY,
+           FRoot / (GetParam().starts_with("Absent") ? "Gatrix2.dll" : "lib/Gatrix2.dll"));
 
   // The relative search path makes the loader know the packages by names that a change of directory invalidates.
-  const std::string command = Text(
-      "cd '", FRoot.string(), "' && LD_LIBRARY_PATH=lib bin/scenarios --gtest_filter=", GetParam(), " >output 2>&1");
+  const std::string command =
+      Text("cd '", FRoot.Path().string(), "' && LD_LIBRARY_PATH=lib bin/scenarios --gtest_filter=", GetParam(),
+           " >output 2>&1");
   const int status = std::system(command.c_str());
   std::ifstream file(FRoot / "output");
   const std::string output(std::istreambuf_iterator<char>(file), {});
@@ -53,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Scenario, BridgeProcess,
                                          "Absent.RacingFirstCallsAllSucceed", "Present.AMissingExportFailsAlone",
                                          "Present.RenamedExportsBind",
                                          "Present.AStubBindsItsOwnVariableAndStaysCallable",
-                                         "Present.ArgumentsPassUnchanged", "Present.ResultsPassUnchanged"),
+                                         "Present.ArgumentsPassUnchanged", "Present.ResultsPassUnchanged",
+                                         "Absent.TheGaussianClassifierStillPredicts",
+                                         "Unfinished.AFailedTrainingReleasesItsMatrices"),
                          [](const auto& AInfo) { return AInfo.param.substr(AInfo.param.find('.') + 1); });
 
 bool Gatrix2IsLoaded() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "classifiers/models/ZRKNearestNeighbor.h"
+#include "classifiers/models/ZRNaiveBayes.h"
+#include "classifiers/models/ZRRadialBasisFunctionNetwork.h"
 #include "tests/support/Signals.h"
 
 /// Small trained instances of every model, all over three features. Configure gives a model the settings that its

@@ -84,11 +84,11 @@ void TZRTrainableBasicClassifier::Train(std::span<const Ref<IDRRealBuffer>> ATra
 
 void TZRTrainableBasicClassifier::Train(const Ref<IDRRealBufferArray>&, const Ref<IDRRealBuffer>&, bool) {}
 
-std::vector<TZRTrainableBasicClassifier::TSample> TZRTrainableBasicClassifier::PairSamples(
-    const Ref<IDRRealBufferArray>& ATraingFeatures, const Ref<IDRRealBuffer>& AResposes) const {
+std::vector<TZRSample> TZRTrainableBasicClassifier::PairSamples(const Ref<IDRRealBufferArray>& ATraingFeatures,
+                                                                const Ref<IDRRealBuffer>& AResposes) const {
   const auto features = Require(*this, ATraingFeatures, "the features").Buffers();
   const auto responses = Require(*this, AResposes, "the responses").Values();
-  std::vector<TSample> samples(std::min(features.size(), responses.size()));
+  std::vector<TZRSample> samples(std::min(features.size(), responses.size()));
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = {features[i]->Values(), responses[i]};
   return samples;
 }

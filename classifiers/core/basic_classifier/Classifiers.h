@@ -99,6 +99,12 @@ class ZERITH_EXPORT TZRBasicClassifier : public TZRSimpleBasicClassifier {
   std::unique_ptr<TPFRealSourcePin> FClassOutputPin;
 };
 
+/// A view of one labelled sample.
+struct TZRSample {
+  std::span<const Real> Features;
+  Real Response;
+};
+
 /// A classifier that learns from labelled samples. With AUpdate it adds them to what it has learnt; without, it
 /// starts afresh from them alone.
 class ZERITH_EXPORT TZRTrainableBasicClassifier : public TZRBasicClassifier {
@@ -115,17 +121,11 @@ class ZERITH_EXPORT TZRTrainableBasicClassifier : public TZRBasicClassifier {
   virtual void Train(const Ref<IDRRealBufferArray>& ATraingFeatures, const Ref<IDRRealBuffer>& AResposes, bool AUpdate);
 
  protected:
-  /// A view of one of the caller's samples.
-  struct TSample {
-    std::span<const Real> Features;
-    Real Response;
-  };
-
   explicit TZRTrainableBasicClassifier(TComponent* AOwner = nullptr);
 
   /// Pairs features and responses by index, as far as both go.
-  std::vector<TSample> PairSamples(const Ref<IDRRealBufferArray>& ATraingFeatures,
-                                   const Ref<IDRRealBuffer>& AResposes) const;
+  std::vector<TZRSample> PairSamples(const Ref<IDRRealBufferArray>& ATraingFeatures,
+                                     const Ref<IDRRealBuffer>& AResposes) const;
 
   TPFNotifyStates TrainingInputDispatchOperation(TPFPin& ASender, const TGUID& ADataType,
                                                  const Ref<IPFNotifyOperation>& AOperation, TPFNotifyStates AState);

@@ -49,7 +49,7 @@ class Contract : public testing::Test {
   std::unique_ptr<TModel> FOther = Trained(2);
 };
 
-using TModels = testing::Types<TZRKNearestNeighbor>;
+using TModels = testing::Types<TZRKNearestNeighbor, TZRNaiveBayes, TZRRadialBasisFunctionNetwork>;
 TYPED_TEST_SUITE(Contract, TModels, );
 
 TYPED_TEST(Contract, ComesBackFromAStreamThatHoldsMore) {
