@@ -192,4 +192,19 @@ const TKernels& Best() {
   return portable::kKernels;
 }
 
+void AddOuterProducts(std::vector<std::vector<Real>>& ASums, std::span<const TRow> ALefts,
+                      std::span<const TRow> ARights, TMatrixPart APart) {
+  // So many vectors stay in the first-level cache while every row of the sums passes over them.
+  constexpr std::size_t kAtOnce = 32;
+  std::array<Real, kAtOnce> column{};
+  for (std::size_t first = 0; first < ARights.size(); first += kAtOnce) {
+    const auto rights = ARights.subspan(first, std::min(kAtOnce, ARights.size() - first));
+    for (std::size_t i = 0; i < ASums.size(); ++i) {
+      for (std::size_t k = 0; k < rights.size(); ++k) column[k] = ALefts[first + k][i];
+      const std::size_t start = APart == mpUpperTriangle ? i : 0;
+      Best().AddWeightedRows(std::span(ASums[i]).subspan(start), rights, start, column);
+    }
+  }
+}
+
 }  // namespace zerith::kernels

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "platform/framework/Types.h"
 
@@ -70,6 +71,12 @@ void ForEachRowSum(TTerm ATerm, std::size_t ACount, TRowAt ARowAt, TRow AVector,
     for (std::size_t r = 0; r < count; ++r) AVisit(first + r, sums[r]);
   }
 }
+
+enum TMatrixPart : std::uint8_t { mpWhole, mpUpperTriangle };
+
+/// For each k ascending, for every i and j in that part of the matrix: ASums[i][j] += ARights[k][j] * ALefts[k][i].
+void AddOuterProducts(std::vector<std::vector<Real>>& ASums, std::span<const TRow> ALefts,
+                      std::span<const TRow> ARights, TMatrixPart APart);
 
 /// The sum of the terms of one row and the vector.
 inline Real RowSum(TTerm ATerm, TRow ARow, TRow AVector) {

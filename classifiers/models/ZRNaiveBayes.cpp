@@ -1,7 +1,7 @@
 #include "classifiers/models/ZRNaiveBayes.h"
 
+#include "classifiers/core/Finite.h"
 #include "classifiers/core/Registration.h"
-#include "classifiers/core/SampleRows.h"
 #include "platform/framework/Property.h"
 
 namespace zerith {

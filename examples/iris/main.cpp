@@ -5,8 +5,12 @@
 #include "classifiers/core/ZRTrainingData.h"
 #include "classifiers/models/ZRKNearestNeighbor.h"
 #include "classifiers/models/ZRNaiveBayes.h"
+#include "classifiers/models/ZRNeuralNetwork.h"
 #include "classifiers/models/ZRRadialBasisFunctionNetwork.h"
+#include "classifiers/models/ZRSelfOrganizingMap.h"
 #include "examples/iris/DataSet.h"
+#include "examples/iris/MapPicture.h"
+#include "examples/iris/ProgressBar.h"
 #include "examples/iris/Scoring.h"
 
 namespace zerith::iris {
@@ -51,11 +55,59 @@ void RunClassifiers(const TDataSet& AData) {
   Score("radial basis", radial, AData);
 }
 
+std::vector<Ref<IDRRealBuffer>> FeaturesOf(const std::vector<TRow>& ARows) {
+  std::vector<Ref<IDRRealBuffer>> features(ARows.size());
+  std::ranges::transform(ARows, features.begin(), &TRow::Features);
+  return features;
+}
+
+// The network's class is the index of its largest output, so each class gets an output of its own.
+std::vector<Ref<IDRRealBuffer>> TargetsOf(const TDataSet& AData) {
+  std::vector<Ref<IDRRealBuffer>> targets;
+  for (const TRow& row : AData.Training) {
+    targets.push_back(TDRRealBuffer::Create(static_cast<Cardinal>(AData.ClassNames.size())));
+    targets.back()->Values()[row.Class] = 1.0;
+  }
+  return targets;
+}
+
+void RunNetwork(std::string_view ATitle, TZRNeuralNetworkTrain&& ATrainer, const TDataSet& AData) {
+  TZRNeuralNetwork network;
+  network.Inputs().SetAutoSize(true);
+  network.Outputs().SetAutoSize(true);
+  network.HiddenLayers().Add().SetCountNeurons(8);
+
+  ATrainer.SetNeuralNetwork(&network);
+  ATrainer.TerminationCriteria().SetTerminationTypes({ttIteration});
+  ATrainer.TerminationCriteria().SetMaxIteration(200);
+  ATrainer.SetOnProgress(ProgressBar(ATitle));
+  ATrainer.Train(FeaturesOf(AData.Training), TargetsOf(AData));
+  Score(ATitle, network, AData);
+}
+
+void RunMap(const TDataSet& AData) {
+  std::cout << "\nSelf-organising map, trained without labels: the class that each node attracts\n";
+  TZRSelfOrganizingMap map;
+  map.Inputs().SetAutoSize(true);
+  map.Nodes().SetWidth(12);
+  map.Nodes().SetHeight(5);
+  map.Train(FeaturesOf(AData.Training));
+
+  TZRSelfOrganizingMap reloaded;
+  reloaded.SetInputs(map.Inputs());
+  CheckReload(map, reloaded, AData.HeldBack);
+  DrawMap(map, AData);
+}
+
 void Run(const std::filesystem::path& AFileName) {
   const TDataSet data = ReadDataSet(AFileName);
   std::cout << AFileName.filename().string() << ": " << data.ClassNames.size() << " classes, " << data.Training.size()
             << " rows to learn from, " << data.HeldBack.size() << " held back\n";
   RunClassifiers(data);
+  std::cout << "\nNeural network with 8 hidden neurons\n";
+  RunNetwork("back-propagation", TZRNeuralNetworkBackpropTrain(), data);
+  RunNetwork("resilient propagation", TZRNeuralNetworkRPropTrain(), data);
+  RunMap(data);
 }
 
 }  // namespace

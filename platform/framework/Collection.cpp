@@ -6,24 +6,26 @@ Integer TCollectionItem::Index() const { return FCollection.IndexOf(*this); }
 
 void TCollectionItem::SetIndex(Integer AValue) { FCollection.Move(Index(), AValue); }
 
-TCollectionItem& TCollection::Add() {
-  TCollectionItem& item = *FItems.emplace_back(MakeItem());
+template <class TUndo>
+void TCollection::UpdateOr(TUndo AUndo) {
   try {
     Update();
   } catch (...) {
-    Delete(Count() - 1);
+    AUndo();
     throw;
   }
+}
+
+TCollectionItem& TCollection::Add() {
+  TCollectionItem& item = *FItems.emplace_back(MakeItem());
+  UpdateOr([this] { FItems.pop_back(); });
   return item;
 }
 
-void TCollection::Delete(Integer AIndex) {
-  const std::size_t index = CheckedIndex(AIndex, FItems.size());
-  Remove(index, index + 1);
-}
+void TCollection::Delete(Integer AIndex) { Remove(AIndex, 1); }
 
 void TCollection::SetCount(Integer AValue) {
-  if (AValue < Count()) Remove(CheckedIndex(AValue, FItems.size()), FItems.size());
+  if (AValue < Count()) Remove(AValue, static_cast<Integer>(FItems.size() - CheckedIndex(AValue, FItems.size())));
   while (Count() < AValue) Add();
 }
 
@@ -37,22 +39,21 @@ void TCollection::Assign(const TPersistent& ASource) {
 
 void TCollection::Move(Integer AFrom, Integer ATo) {
   CheckedIndex(ATo, FItems.size());
-  const auto from = FItems.begin() + AFrom;
-  const auto to = FItems.begin() + ATo;
-  if (from < to) {
-    std::rotate(from, from + 1, to + 1);
-  } else {
-    std::rotate(to, from, from + 1);
-  }
-  Update();
+  const auto move = [](auto AOld, auto ANew) {
+    AOld < ANew ? std::rotate(AOld, AOld + 1, ANew + 1) : std::rotate(ANew, AOld, AOld + 1);
+  };
+  move(FItems.begin() + AFrom, FItems.begin() + ATo);
+  UpdateOr([&] { move(FItems.begin() + ATo, FItems.begin() + AFrom); });
 }
 
-void TCollection::Remove(std::size_t AFirst, std::size_t AEnd) {
-  const auto first = FItems.begin() + static_cast<std::ptrdiff_t>(AFirst);
-  const auto end = FItems.begin() + static_cast<std::ptrdiff_t>(AEnd);
-  const decltype(FItems) removed(std::make_move_iterator(first), std::make_move_iterator(end));
-  FItems.erase(first, end);
-  Update();
+void TCollection::Remove(Integer AFirst, Integer ACount) {
+  CheckedIndex(AFirst, FItems.size());
+  const auto first = FItems.begin() + AFirst;
+  decltype(FItems) removed(std::make_move_iterator(first), std::make_move_iterator(first + ACount));
+  FItems.erase(first, first + ACount);
+  UpdateOr([&] {
+    FItems.insert(FItems.begin() + AFirst, std::move_iterator(removed.begin()), std::move_iterator(removed.end()));
+  });
 }
 
 }  // namespace zerith

@@ -27,7 +27,7 @@ class FRAMEWORK_EXPORT TCollectionItem : public TPersistent {
 /// An ordered list of items of one class that can be a published property. An index outside it throws EListError.
 class FRAMEWORK_EXPORT TCollection : public TPersistent, public TObjectList<TCollectionItem> {
  public:
-  /// Appends a new item. When that fails, the collection stays as it was.
+  /// Appends a new item.
   TCollectionItem& Add();
 
   void Delete(Integer AIndex);
@@ -43,14 +43,16 @@ class FRAMEWORK_EXPORT TCollection : public TPersistent, public TObjectList<TCol
   virtual std::unique_ptr<TCollectionItem> MakeItem() = 0;
 
   /// Runs after items were added, moved or taken out, but not when the collection is destroyed. A new item is whole
-  /// by then, and one taken out still exists.
+  /// by then, and one taken out still exists. If it throws, the change is undone.
   virtual void Update() = 0;
 
  private:
   friend class TCollectionItem;
 
   void Move(Integer AFrom, Integer ATo);
-  void Remove(std::size_t AFirst, std::size_t AEnd);
+  void Remove(Integer AFirst, Integer ACount);
+  template <class TUndo>
+  void UpdateOr(TUndo AUndo);
 };
 
 }  // namespace zerith

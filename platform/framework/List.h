@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -103,5 +104,19 @@ using TInterfaceList = TPointerList<T, Ref<T>>;
 /// A list of objects that belong to someone else.
 template <class T>
 using TReferenceList = TPointerList<T, T*>;
+
+/// Owns objects, such as views, that are made when they are first asked for and stay from then on.
+template <class T>
+class TOnDemandList {
+ public:
+  /// The object at the index, made from the arguments if there is none yet.
+  template <class... TArguments>
+  T& Get(std::size_t AIndex, TArguments&&... AArguments) {
+    return FItems.try_emplace(AIndex, std::forward<TArguments>(AArguments)...).first->second;
+  }
+
+ private:
+  std::map<std::size_t, T> FItems;
+};
 
 }  // namespace zerith

@@ -1,7 +1,7 @@
 #include "classifiers/models/naive_bayes/EigenDecompose.h"
 
 #include "basic/RNOpenCV.h"
-#include "classifiers/core/SampleRows.h"
+#include "classifiers/core/Finite.h"
 #include "platform/framework/Text.h"
 
 namespace zerith {

@@ -1,10 +1,11 @@
 #include "classifiers/models/naive_bayes/Model.h"
 
 #include <cmath>
+#include <deque>
 #include <limits>
 
+#include "classifiers/core/Finite.h"
 #include "classifiers/core/Kernels.h"
-#include "classifiers/core/SampleRows.h"
 #include "classifiers/models/naive_bayes/EigenDecompose.h"
 
 namespace zerith {
@@ -16,8 +17,6 @@ using TMatrix = TZRNaiveBayesModel::TMatrix;
 constexpr Real kEigenValueFloor = 1.192092896e-07;
 // Stored models hold this value, so it stays although the sum of the logarithms would be closer.
 constexpr Real kUnderflowLogDeterminant = -700.0;
-// So many samples stay in the first-level cache while every row of the product sums passes over them.
-constexpr std::size_t kSamplesAtOnce = 32;
 
 void MirrorTriangle(TMatrix& AMatrix, bool AFromLower) {
   for (std::size_t i = 0; i < AMatrix.size(); ++i) {
@@ -49,27 +48,16 @@ Real LogDeterminant(const TVector& AEigenValues) {
   return sum;
 }
 
-// Adds x[i] * x[j] of each sample x to the upper triangle.
-void AddProducts(TMatrix& ASums, std::span<const kernels::TRow> ASamples) {
-  std::array<Real, kSamplesAtOnce> column{};
-  for (std::size_t first = 0; first < ASamples.size(); first += kSamplesAtOnce) {
-    const auto samples = ASamples.subspan(first, std::min(kSamplesAtOnce, ASamples.size() - first));
-    for (std::size_t i = 0; i < ASums.size(); ++i) {
-      for (std::size_t s = 0; s < samples.size(); ++s) column[s] = samples[s][i];
-      kernels::Best().AddWeightedRows(std::span(ASums[i]).subspan(i), samples, i, column);
-    }
-  }
-}
-
 }  // namespace
 
 void TZRNaiveBayesModel::AddSamples(std::span<const TZRSample> ASamples, std::size_t AFeatureCount) {
-  TRowPadder padded(AFeatureCount);
+  std::deque<TVector> padded;
   std::vector<std::vector<kernels::TRow>> byClass;
   for (const auto& [features, response] : ASamples) {
     const auto k = static_cast<std::size_t>(FLabels.AddLabel(response));
     byClass.resize(FLabels.Values().size());
-    byClass[k].push_back(padded(features));
+    if (features.size() < AFeatureCount) padded.emplace_back(features.begin(), features.end()).resize(AFeatureCount);
+    byClass[k].push_back(features.size() < AFeatureCount ? padded.back() : features);
   }
   GrowToLabels(AFeatureCount);
   for (std::size_t k = 0; k < byClass.size(); ++k) Accumulate(k, byClass[k]);
@@ -96,7 +84,7 @@ void TZRNaiveBayesModel::Accumulate(std::size_t AClass, std::span<const kernels:
   for (const kernels::TRow sample : ASamples) {
     for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += sample[i];
   }
-  AddProducts(FProductSum[AClass], ASamples);
+  kernels::AddOuterProducts(FProductSum[AClass], ASamples, ASamples, kernels::mpUpperTriangle);
   MirrorTriangle(FProductSum[AClass], false);
 }
 

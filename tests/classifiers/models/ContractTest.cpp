@@ -1,6 +1,5 @@
 // What every model promises alike.
 
-#include <optional>
 #include <thread>
 
 #include "tests/support/Expect.h"
@@ -11,24 +10,7 @@
 namespace zerith {
 namespace {
 
-/// All that a model sends for a fixed set of inputs, which ADeliver takes to it.
-template <class TModel, class TDeliver>
-TTable Answers(TModel& AModel, TDeliver ADeliver) {
-  const TRealRecorder classes(AModel.ClassOutputPin());
-  std::optional<TFeaturesRecorder> outputs;
-  if constexpr (requires { AModel.OutputPin(); }) outputs.emplace(AModel.OutputPin());
-  for (const auto& input : Buffers(RandomTable(20, models::kFeatures, 99))) ADeliver(input);
-
-  EXPECT_THAT(classes.Values, testing::Not(IsEmpty()));
-  TTable answers = outputs ? outputs->Vectors : TTable();
-  answers.push_back(classes.Values);
-  return answers;
-}
-
-template <class TModel>
-TTable Answers(TModel& AModel) {
-  return Answers(AModel, [&](const Ref<IDRRealBuffer>& AInput) { AModel.Predict(AInput); });
-}
+using models::Answers;
 
 template <class TModel>
 class Contract : public testing::Test {
@@ -49,7 +31,8 @@ class Contract : public testing::Test {
   std::unique_ptr<TModel> FOther = Trained(2);
 };
 
-using TModels = testing::Types<TZRKNearestNeighbor, TZRNaiveBayes, TZRRadialBasisFunctionNetwork>;
+using TModels = testing::Types<TZRKNearestNeighbor, TZRNaiveBayes, TZRRadialBasisFunctionNetwork, TZRNeuralNetwork,
+                               TZRSelfOrganizingMap>;
 TYPED_TEST_SUITE(Contract, TModels, );
 
 TYPED_TEST(Contract, ComesBackFromAStreamThatHoldsMore) {
