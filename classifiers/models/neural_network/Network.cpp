@@ -124,7 +124,8 @@ Ref<IDRRealBuffer> TZRNeuralNetwork::IntPredict(const Ref<IDRRealBuffer>& AFeatu
 }
 
 void TZRNeuralNetwork::Predict(const Ref<IDRRealBuffer>& AFeatures) {
-  const Ref<IDRRealBuffer> features = AFeatures;  // an axon handler may drop the caller's reference
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): an axon handler may drop the caller's reference
+  const Ref<IDRRealBuffer> features = AFeatures;
   Integer resultClass = 0;
   const auto outputs = IntPredict(features, false, resultClass);
   TZRClassifierResult result(resultClass, outputs);
