@@ -16,6 +16,11 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Woverloaded-virtual
                     -Wnon-virtual-dtor -Wold-style-cast)
 
+function(zerith_limit_exports name map)
+  target_link_options(${name} PRIVATE LINKER:--version-script=${map})
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
+endfunction()
+
 # zerith_add_package(<name> MACRO <export macro> [VERSION <version>] [DEPENDS <package>...] SOURCES <file>...)
 #
 # Declares the shared library Zerith::<name> for the current folder and generates that folder's Export.h.
@@ -28,7 +33,8 @@ function(zerith_add_package name)
   generate_export_header(${name} EXPORT_MACRO_NAME ${arg_MACRO}
                          EXPORT_FILE_NAME ${PROJECT_BINARY_DIR}/include/${folder}/Export.h)
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-                                            $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>)
+                                            $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
+                                            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/zerith>)
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_link_libraries(${name} PUBLIC ${arg_DEPENDS})
 
@@ -38,4 +44,7 @@ function(zerith_add_package name)
   if(arg_VERSION)
     set_target_properties(${name} PROPERTIES VERSION ${arg_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   endif()
+
+  zerith_limit_exports(${name} ${PROJECT_SOURCE_DIR}/cmake/Exports.map)
+  install(TARGETS ${name} EXPORT Zerith)
 endfunction()

@@ -62,6 +62,8 @@ bool Gatrix2IsLoaded() {
 }
 
 TEST(BridgeLifetime, TheLibraryComesAndGoesWithThePackage) {
+  // Loaded along with the basic package, a package that stays could borrow its symbols and so keep it.
+  ASSERT_NE(LoadLibraryW(PLATFORM_PACKAGE), nullptr);
   ASSERT_FALSE(Gatrix2IsLoaded());
   HMODULE package = LoadLibraryW(BASIC_PACKAGE);
   EXPECT_TRUE(Gatrix2IsLoaded());
