@@ -2,7 +2,6 @@
 
 #include "classifiers/core/Registration.h"
 #include "classifiers/models/neuron/AxonFormulas.h"
-#include "platform/framework/Form.h"
 #include "platform/framework/Property.h"
 
 namespace zerith {
@@ -26,10 +25,10 @@ std::unique_ptr<TCollectionItem> TZRNeuronSynapses::MakeItem() {
 }
 
 void TZRNeuronSynapses::Update() {
-  ChargeFormAllowance(FItems.size(), 1);
-  TPFPinList pins;
-  for (TZRNeuronSynapse& synapse : *this) pins.Add(synapse.InputPin());
-  FOwner.FInputPins = std::move(pins);
+  // The collection grows only at its end; after any other change the list is filled anew.
+  TPFPinList& pins = FOwner.FInputPins;
+  if (pins.Count() >= Count()) pins.Clear();
+  while (pins.Count() < Count()) pins.Add(Items(pins.Count()).InputPin());
 }
 
 Real TZRNeuron::WeightedSum() const {

@@ -9,6 +9,7 @@ namespace zerith {
 class TPFPinList : public TReferenceList<TPFPin> {
  public:
   void Add(TPFPin& APin) { FItems.push_back(&APin); }
+  void Clear() { FItems.clear(); }
 };
 
 }  // namespace zerith

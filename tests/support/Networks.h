@@ -11,12 +11,12 @@ namespace zerith {
 /// Per layer, a row for each neuron: its bias, then its weights.
 using TWeights = std::vector<TTable>;
 
-inline TWeights WeightsOf(TZRNeuralNetwork& ANetwork) {
+inline TWeights WeightsOf(const TZRNeuralNetwork& ANetwork) {
   TWeights layers;
-  for (TZRNeuralNetworkLayer& layer : ANetwork.Layers()) {
+  for (const TZRNeuralNetworkLayer& layer : ANetwork.Layers()) {
     layers.emplace_back();
     for (Integer j = 0; j < layer.Count(); ++j) {
-      TZRSynapses& synapses = layer.Items(j).Synapses();
+      const TZRSynapses& synapses = layer.Items(j).Synapses();
       TReals& row = layers.back().emplace_back(1, layer.Items(j).Bias());
       for (Integer i = 0; i < synapses.Count(); ++i) row.push_back(synapses.Items(i).Weight());
     }
@@ -36,7 +36,7 @@ inline void SetWeights(TZRNeuralNetwork& ANetwork, const TWeights& AWeights) {
 }
 
 /// A row for each input or output: its slope and its offset.
-inline TTable ScalesOf(TZRNeuralNetworkTerminalLayer& ALayer) {
+inline TTable ScalesOf(const TZRNeuralNetworkTerminalLayer& ALayer) {
   TTable rows;
   for (Integer i = 0; i < ALayer.Count(); ++i) rows.push_back({ALayer.Scales().Slope(i), ALayer.Scales().Offset(i)});
   return rows;

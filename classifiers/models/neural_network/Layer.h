@@ -34,6 +34,9 @@ class ZERITH_EXPORT TZRNeuralNetworkLayer : public TObject, protected TZRLayerAr
 
   /// The view of a neuron, the same one every time. Throws EListError for an index outside the layer.
   TZRNeuralNetworkNeuron& Items(Integer AIndex);
+  const TZRNeuralNetworkNeuron& Items(Integer AIndex) const {
+    return const_cast<TZRNeuralNetworkLayer&>(*this).Items(AIndex);
+  }
   TZRNeuralNetworkNeuron& GetItem(Integer AIndex) { return Items(AIndex); }
 
   /// The axon function and its derivative at a weighted sum. For ntSigmoid and ntGaussian a sum below -300 counts as
@@ -51,7 +54,7 @@ class ZERITH_EXPORT TZRNeuralNetworkLayer : public TObject, protected TZRLayerAr
   void Propagate(std::span<const Real> AInputs, std::span<Real> AAxons, std::span<Real> ADerivatives,
                  const TZRShapeWatch& AWatch);
 
-  TOnDemandList<TZRNeuralNetworkNeuron> FList;
+  mutable TOnDemandList<TZRNeuralNetworkNeuron> FList;
   TZRNeuronType FNeuronType = ntSigmoid;
   TEventField<TZRAxonFunctionNotify> FOnAxonFunction;
   TEventField<TZRAxonDerivativeNotify> FOnAxonDerivative;

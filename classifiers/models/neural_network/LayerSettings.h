@@ -85,6 +85,7 @@ class ZERITH_EXPORT TZRNeuralNetworkTerminalLayer : public TZRBasicClassifierTer
 
   /// Training sets the maps; until then they are all 0.0.
   TZRNeuralNetworkScales& Scales() { return FScales; }
+  const TZRNeuralNetworkScales& Scales() const { return FScales; }
   TZRNeuralNetworkScales& GetQH_Scales() { return Scales(); }
 
  protected:
@@ -102,7 +103,7 @@ class ZERITH_EXPORT TZRNeuralNetworkInputLayer : public TZRNeuralNetworkTerminal
   friend class TZRNeuralNetwork;
   friend class TZRNetworkAccess;
 
-  /// The scaled inputs of the last forward pass.
+  /// What the first layer was last given.
   std::vector<Real> FAxonArray;
 };
 

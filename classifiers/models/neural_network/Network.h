@@ -40,6 +40,7 @@ class ZERITH_EXPORT TZRNeuralNetwork : public TZRBasicEventClassifier {
   /// The way to single neurons and weights. Empty until the network is configured: by a changed setting, by Clear, by
   /// training or by loading.
   TZRNeuronLayers& Layers() { return FLayers; }
+  const TZRNeuronLayers& Layers() const { return FLayers; }
   TZRNeuronLayers& GetQH_Layers() { return Layers(); }
 
   /// Draws every bias and weight anew. The scales stay.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "classifiers/models/neural_network/Run.h"
 
@@ -10,17 +11,18 @@ namespace {
 
 // A variance, a range or a sum of weights that is not above this counts as zero.
 constexpr Real kTiny = std::numeric_limits<Real>::denorm_min();
-// Up to here the squares of any number of values add up without overflow.
-constexpr Real kLargestValue = 1e149;
+// Up to here the squares of any number of features add up without overflow.
+constexpr Real kLargestFeature = 1e149;
+// And up to here the sum or difference of two targets is finite.
+constexpr Real kLargestTarget = 8e307;
 
-bool IsUsable(Real AValue) { return std::abs(AValue) <= kLargestValue; }
-
-// The size of the longest vector. Throws if one holds a value that is not usable.
-std::size_t CheckedWidth(const TObject& ATrainer, const IDRRealBufferArray& AVectors, std::string_view AWhat) {
+// The size of the longest vector. Throws if one holds a value that is not within the limit.
+std::size_t CheckedWidth(const TObject& ATrainer, const IDRRealBufferArray& AVectors, std::string_view AWhat,
+                         Real ALimit) {
   std::size_t width = 0;
   for (std::size_t i = 0; const auto& vector : AVectors) {
-    if (!std::ranges::all_of(vector->Values(), IsUsable)) {
-      Fail(ATrainer, "the ", AWhat, " of sample ", i, " hold a value that is not finite, or beyond ", kLargestValue);
+    if (!std::ranges::all_of(vector->Values(), [=](Real AValue) { return std::abs(AValue) <= ALimit; })) {
+      Fail(ATrainer, "the ", AWhat, " of sample ", i, " hold a value that is not finite, or beyond ", ALimit);
     }
     width = std::max<std::size_t>(width, vector->Size());
     ++i;
@@ -34,6 +36,8 @@ void RefuseNegativeWeights(std::span<const Real> AWeights) {
     throw EDRException("Negative Sample Weight");
   }
 }
+
+Real SumOf(std::span<const Real> AValues) { return std::accumulate(AValues.begin(), AValues.end(), 0.0); }
 
 struct TRange {
   Real Min = kZRHuge;
@@ -84,13 +88,14 @@ struct TInputMoments {
 TLine TargetsToAxons(TRange ATargets, TRange AAxons, TZRNeuronType AType) {
   if (ATargets.Min > ATargets.Max) return {};  // no sample has a target for this output
   const Real spread = ATargets.Max - ATargets.Min;
-  if (spread <= kTiny) return {1.0, ((AAxons.Max + AAxons.Min) - ATargets.Max - ATargets.Min) * 0.5};
+  const TLine centring{1.0, ((AAxons.Max + AAxons.Min) - ATargets.Max - ATargets.Min) * 0.5};
+  if (spread <= kTiny) return centring;
   if (AAxons.Min == AAxons.Max) {
     if (AType == ntCustom) return {1.0, 0.0};
     AAxons = {-1.0, 1.0};
   }
   const Real slope = (AAxons.Max - AAxons.Min) / spread;
-  return {slope, AAxons.Min - ATargets.Min * slope};
+  return std::isinf(slope) ? centring : TLine{slope, AAxons.Min - ATargets.Min * slope};
 }
 
 // Both queries may call a handler.
@@ -166,11 +171,10 @@ void TZRNeuralNetworkTrain::RefuseUnusable(const IDRRealBufferArray& AFeatures, 
     Fail(*this, "got no samples: ", AFeatures.Count(), " feature and ", ATargets.Count(), " target vectors");
   if (std::cmp_less(AWeights.Size(), samples))
     Fail(*this, "got ", AWeights.Size(), " weights for ", samples, " samples");
-  if (!std::ranges::all_of(AWeights.Values(), IsUsable))
-    Fail(*this, "a sample weight is not finite, or beyond ", kLargestValue);
+  if (!std::isfinite(SumOf(AWeights.Values()))) Fail(*this, "the sum of the sample weights is not finite");
 
-  const std::size_t features = CheckedWidth(*this, AFeatures, "features");
-  CheckedWidth(*this, ATargets, "targets");
+  const std::size_t features = CheckedWidth(*this, AFeatures, "features", kLargestFeature);
+  CheckedWidth(*this, ATargets, "targets", kLargestTarget);
   const TZRNeuralNetwork& network = AttachedNetwork();
   if (!network.Inputs().AutoSize() && std::cmp_not_equal(features, network.Inputs().Size())) {
     Fail(*this, "got ", features, " features, the input layer has ", network.Inputs().Size());
@@ -187,10 +191,9 @@ void TZRNeuralNetworkTrain::RefuseEndlessCriteria() const {
 void TZRNeuralNetworkTrain::NormalizeSampleWeights(const Ref<IDRRealBuffer>& AWeights) {
   const std::span<Real> weights = Require(*this, AWeights, "the weights").Values();
   RefuseNegativeWeights(weights);
-  Real sum = 0.0;
-  for (const Real weight : weights) sum += weight;
+  const Real sum = SumOf(weights);
   const Real factor = sum <= kTiny ? 0.0 : 1 / sum;
-  for (Real& weight : weights) weight *= factor;
+  for (Real& weight : weights) weight = std::isinf(factor) ? weight / sum : weight * factor;
 }
 
 void TZRNeuralNetworkTrain::ScaleInputs(const Ref<IDRRealBufferArray>& ATraingFeatures) {

@@ -48,7 +48,10 @@ Integer TZRTrainingRun::Run() {
       Fail<EDRException>(FTrainer, "training diverged in epoch ", epochs);
 
     const Real change = std::abs(previousError - error);
+    const bool settled = HasSettled(change);
     Report(epochs, change);
+    // A handler that brings the stop about by changing the criteria is still owed the closing report.
+    if (!settled && HasSettled(change)) Report(epochs, change);
     if (HasSettled(change)) break;
     previousError = error;
   }

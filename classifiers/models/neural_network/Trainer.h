@@ -31,7 +31,7 @@ class ZERITH_EXPORT TZRNeuralNetworkTrainingBasicWeights : public TKMPersistentN
 
 /// The base of the components that train a TZRNeuralNetwork.
 ///
-/// A run sizes the layers that size themselves, scales each input to mean 0 and variance 1 and each output's targets
+/// A run sizes the layers that size themselves, standardises the inputs, maps each output's targets
 /// onto the axon range, and then runs epochs in the caller's thread until the termination criteria stop it.
 class ZERITH_EXPORT TZRNeuralNetworkTrain : public TKMComponent {
  public:
@@ -54,7 +54,8 @@ class ZERITH_EXPORT TZRNeuralNetworkTrain : public TKMComponent {
   /// and may leave the scale at either end; without, it counts epochs up to MaxIteration.
   ///
   /// The handler may predict and may change the criteria. If it detaches, reshapes or destroys the network, or
-  /// destroys the trainer, the run ends with EInvalidOperation.
+  /// destroys the trainer, the run ends with EInvalidOperation; if it leaves criteria that can never stop, with
+  /// EArgumentException.
   TKMProgressEvent OnProgress() const { return FOnProgress.Get(); }
   void SetOnProgress(TKMProgressEvent AValue) { FLock->SetEvent(FOnProgress, std::move(AValue)); }
 
@@ -70,7 +71,8 @@ class ZERITH_EXPORT TZRNeuralNetworkTrain : public TKMComponent {
   ///
   /// Throws EArgumentException, with nothing changed, for: no samples, features or targets; a value that is not finite
   /// or too large to scale; too few weights; features that do not fit a fixed Size; criteria that can never stop.
-  /// Throws EDRException when training diverges, which leaves the network untrained.
+  /// Throws EDRException when training diverges; the weights are then of no use, and may be NaN, until a load or a
+  /// run with Init replaces them.
   Integer Train(const Ref<IDRRealBufferArray>& ATraingFeatures, const Ref<IDRRealBufferArray>& AResposes,
                 const Ref<IDRRealBuffer>& AWeights);
 

@@ -55,11 +55,16 @@ class TZRSynapses : public TZRNeuronElement {
   Integer Count() const { return static_cast<Integer>(Row().size()); }
   Integer GetCount() const { return Count(); }
 
-  TZRSynapse& Items(Integer AIndex) { return FList.Get(CheckedIndex(AIndex, Row().size()), FLayer, FNeuron, AIndex); }
+  TZRSynapse& Items(Integer AIndex) { return View(AIndex); }
+  const TZRSynapse& Items(Integer AIndex) const { return View(AIndex); }
   TZRSynapse& GetItem(Integer AIndex) { return Items(AIndex); }
 
  protected:
-  TOnDemandList<TZRSynapse> FList;
+  TZRSynapse& View(Integer AIndex) const {
+    return FList.Get(CheckedIndex(AIndex, Row().size()), FLayer, FNeuron, AIndex);
+  }
+
+  mutable TOnDemandList<TZRSynapse> FList;
 };
 
 class TZRNeuralNetworkNeuron : public TZRNeuronElement {
@@ -71,9 +76,11 @@ class TZRNeuralNetworkNeuron : public TZRNeuronElement {
   void SetBias(Real AValue) { FLayer.FBias[NeuronIndex()] = AValue; }
 
   TZRAxon& Axon() { return FAxon; }
+  const TZRAxon& Axon() const { return FAxon; }
   TZRAxon& GetQH_Axon() { return Axon(); }
 
   TZRSynapses& Synapses() { return FSynapses; }
+  const TZRSynapses& Synapses() const { return FSynapses; }
   TZRSynapses& GetQH_Synapses() { return Synapses(); }
 
  protected:

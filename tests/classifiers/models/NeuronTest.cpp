@@ -1,6 +1,7 @@
 #include "classifiers/models/ZRNeuron.h"
 #include "tests/support/Expect.h"
 #include "tests/support/Signals.h"
+#include "tests/support/Stored.h"
 
 namespace zerith {
 namespace {
@@ -85,6 +86,13 @@ TEST_F(NeuronTest, AssigningSynapsesCopiesWeightsButNoPins) {
   EXPECT_THAT(FSent.Values, ElementsAre(7.5));
   EXPECT_EQ(copy.Synapses().Items(2).Weight(), 200);
   EXPECT_FALSE(FSources[0].IsConnectedTo(copy.InputPins().Items(0)));
+}
+
+TEST_F(NeuronTest, AFormBringsManySynapsesBack) {
+  FNeuron.Synapses().SetCount(20000);
+  TZRNeuron copy;
+  LoadForm(copy, FormOf(FNeuron));
+  EXPECT_EQ(copy.InputPins().Count(), 20000);
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ TEST_F(PreparationTest, MapsTargetsOntoTheAxonRange) {
     ExpectNear(ScalesOf(FNetwork.Outputs()), expected);
   }
 
+  FNetwork.Outputs().SetNeuronType(ntIdentity);
+  Prepare({{1}}, {{0, -0x1p900}, {1e-310, 0x1p900}});
+  ExpectNear(ScalesOf(FNetwork.Outputs()), {{1, 0}, {0x1p900, 0}, {0, 0}, {0, 0}});
+
+  FNetwork.Outputs().SetNeuronType(ntCustom);
   int queries = 0;
   FNetwork.Outputs().SetOnRange([&](TObject& ASender, Real& AMin, Real& AMax) {
     EXPECT_EQ(&ASender, &FNetwork);
@@ -96,8 +101,10 @@ TEST_F(PreparationTest, DrawsInitialWeightsInOrderAndKeepsThemWithoutInit) {
 TEST_F(PreparationTest, NormalisesTheCallersWeights) {
   FTrainer.SetNormalizeTrainingWeights(true);
   const auto samples = TDRRealBufferList::Create(Buffers({{1}, {2}}));
-  for (const auto& [given, expected] :
-       {std::pair<TReals, TReals>{{1, 3}, {0.25, 0.75}}, {{0, 0}, {0, 0}}, {{5e-324, 0}, {0, 0}}}) {
+  for (const auto& [given, expected] : {std::pair<TReals, TReals>{{1, 3}, {0.25, 0.75}},
+                                        {{0, 0}, {0, 0}},
+                                        {{5e-324, 0}, {0, 0}},
+                                        {{1e-310, 0}, {1, 0}}}) {
     const auto weights = Buffer(given);
     FTrainer.Train(samples, samples, weights);
     EXPECT_EQ(ValuesOf(weights), expected);

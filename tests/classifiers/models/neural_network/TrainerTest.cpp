@@ -128,6 +128,16 @@ TYPED_TEST(Trainer, AHandlerMayPredictAndChangeTheCriteria) {
   });
   EXPECT_EQ(this->TrainXor(), 3);
   EXPECT_EQ(Saved(*this->FNetwork), undisturbed);
+
+  std::vector<std::int64_t> values;
+  this->FTrainer->SetOnProgress([&](TObject&, std::int64_t, std::int64_t, std::int64_t AValue) {
+    values.push_back(AValue);
+    if (AValue != 2) return;
+    this->FTrainer->TerminationCriteria().SetTerminationTypes({ttEpsilon});
+    this->FTrainer->TerminationCriteria().SetEpsilon(100);
+  });
+  EXPECT_EQ(this->TrainXor(), 2);
+  EXPECT_THAT(values, ElementsAre(1, 2, 1000));
 }
 
 TYPED_TEST(Trainer, AHandlerThatTakesTheGroundAwayEndsTheRun) {
