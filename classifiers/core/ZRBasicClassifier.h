@@ -1,6 +1,6 @@
 #pragma once
 
-// The frame on which every classifier stands, and the small types that several of them share.
+// The classifiers' base classes, with labels, layer sizes and random weights.
 
 #include "classifiers/core/basic_classifier/Classifiers.h"
 #include "classifiers/core/basic_classifier/Labels.h"

@@ -14,13 +14,9 @@ Ref<IDRRealBuffer> TDRRealBuffer::Create(std::span<const Real> AValues) {
   return std::make_shared<TDRRealBuffer>(std::vector<Real>(AValues.data(), AValues.data() + AValues.size()));
 }
 
-Ref<IDRRealBuffer> TDRRealBuffer::Create(const Ref<IDRRealBuffer>& ABuffer) {
-  return Create(Require("TDRRealBuffer", ABuffer, "the buffer to copy").Values());
-}
-
 Ref<IDRRealBuffer> TDRRealBuffer::Create(const Ref<IDRData>& AData) {
   const auto* buffer = As<TDRRealBuffer>(Require("TDRRealBuffer", AData, "the data to copy"));
-  return buffer ? Create(buffer->Values()) : Create(Query<IDRRealBuffer>(AData));
+  return Create(buffer ? buffer->Values() : Query<const IDRRealBuffer>(AData)->Values());
 }
 
 void TDRRealBuffer::SetSize(Cardinal ASize, bool AKeepValues) {

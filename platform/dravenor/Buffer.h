@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -55,9 +56,14 @@ class DRAVENOR_EXPORT TDRRealBuffer : public TObject, public IDRRealBuffer {
   static Ref<IDRRealBuffer> Create(Real AValue, Cardinal ASize);
   static Ref<IDRRealBuffer> Create(std::initializer_list<Real> AValues);
   static Ref<IDRRealBuffer> Create(std::span<const Real> AValues);
-  static Ref<IDRRealBuffer> Create(const Ref<IDRRealBuffer>& ABuffer);
 
-  /// Throws EIntfCastError when the data are no real buffer.
+  /// A template only so that Create(0, 3) means three zeros.
+  template <std::same_as<Real> T>
+  static Ref<IDRRealBuffer> Create(const T* AValues, Cardinal ACount) {
+    return Create(std::span(AValues, ACount));
+  }
+
+  /// A copy of a real buffer. Throws EIntfCastError for other data.
   static Ref<IDRRealBuffer> Create(const Ref<IDRData>& AData);
 
   TObject& GetInstance() override { return *this; }

@@ -12,9 +12,6 @@ class DRAVENOR_EXPORT TKMPersistent : public TPersistent, protected TKMFieldOwne
   /// Without ALock the object makes a lock of its own.
   explicit TKMPersistent(TPersistent* AOwnerProperty = nullptr, Ref<IKMLock> ALock = {});
 
-  /// The object whose property this is.
-  TPersistent* OwnerProperty() const { return FOwnerProperty; }
-
  protected:
   TPersistent* const FOwnerProperty;
   const Ref<IKMLock> FLock;

@@ -18,7 +18,6 @@ class TEventField {
 
   THandler Get() const { return FHandler ? *FHandler : THandler(); }
   void Set(THandler AHandler) { FHandler = AHandler ? std::make_shared<THandler>(std::move(AHandler)) : nullptr; }
-  bool Assigned() const { return FHandler != nullptr; }
 
   /// Calls the handler. Without one it does nothing and gives the result type's empty value.
   template <class... TArguments>

@@ -41,6 +41,13 @@ fs::path FollowLinks(const fs::path& AFileName) {
   ThrowFileError<EFCreateError>("create", AFileName, ELOOP);
 }
 
+// Whether there is a file that a rename could not replace: a device, a pipe, or an open file that has lost its name.
+bool IsBeyondRenaming(const fs::path& AFileName) {
+  const auto status = StatusOf(AFileName);
+  std::error_code unknown;
+  return status && (!S_ISREG(status->st_mode) || !fs::equivalent(AFileName, FollowLinks(AFileName), unknown));
+}
+
 // Makes a rename last. The file is whole under one name or the other either way, so a failure is no error.
 void SyncFolderOf(const fs::path& AFileName) {
   const int folder = open((AFileName.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -151,7 +158,7 @@ void TFileStream::Close() {
 }
 
 void ReplaceFile(const fs::path& AFileName, const std::function<void(TStream&)>& AWrite) {
-  if (const auto status = StatusOf(AFileName); status && !S_ISREG(status->st_mode)) {
+  if (IsBeyondRenaming(AFileName)) {
     TFileStream device(AFileName, fmCreate);
     AWrite(device);
     device.Close();

@@ -43,10 +43,8 @@ class FRAMEWORK_EXPORT TWriter : public TObject {
   /// Writes a list that holds just these floats.
   void WriteFloatList(std::span<const Real> AValues);
 
-  /// Sends on what an unfinished list has gathered so far.
-  void FlushBuffer();
-
  private:
+  void FlushBuffer();
   std::uint8_t* Claim(std::size_t ACount);
   void EndValue();
 

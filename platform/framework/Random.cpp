@@ -8,6 +8,9 @@ namespace {
 // The seed is a counter with an odd stride, so it visits every value; the mixing makes neighbours unrelated.
 constexpr Cardinal kStride = 0x9E3779B9;
 
+// Keeps Random from repeating what other users of NextRandomBits draw from the same seed.
+constexpr Cardinal kOwnStream = 0x5BD1E995;
+
 std::atomic<Cardinal> GSeed = 0;
 
 }  // namespace
@@ -21,7 +24,7 @@ Cardinal NextRandomBits(Cardinal& ASeed) {
 }
 
 Integer Random(Integer ARange) {
-  Cardinal seed = GSeed.fetch_add(kStride, std::memory_order_relaxed);
+  Cardinal seed = GSeed.fetch_add(kStride, std::memory_order_relaxed) ^ kOwnStream;
   if (ARange < 1) return 0;
   return static_cast<Integer>((std::int64_t{NextRandomBits(seed)} * ARange) >> 32);
 }

@@ -14,7 +14,6 @@ class TSet {
     for (const E member : AMembers) Include(member);
   }
 
-  constexpr bool Empty() const { return FBits == 0; }
   constexpr bool Contains(E AMember) const { return (FBits & Bit(AMember)) != 0; }
   constexpr void Include(E AMember) { FBits |= Bit(AMember); }
   constexpr void Include(TSet AMembers) { FBits |= AMembers.FBits; }

@@ -25,6 +25,9 @@ class TETHRA_EXPORT IPFNotifyOperation : public IInterface {
 
 class TETHRA_EXPORT TPFNotifyOperation : public TObject, public IPFNotifyOperation {
  public:
+  /// An operation that carries nothing.
+  static Ref<TPFNotifyOperation> Create() { return std::make_shared<TPFNotifyOperation>(); }
+
   TObject& GetInstance() override { return *this; }
 };
 

@@ -148,7 +148,8 @@ Ref<TPFPin::TConnection> TPFPin::ConnectionTo(const TPFPin& AOther) const {
   return place == links->end() ? nullptr : place->Connection;
 }
 
-TPFNotifyStates TPFPin::Notify(const Ref<IPFNotifyOperation>& AOperation) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may drop the caller's reference
+TPFNotifyStates TPFPin::Notify(Ref<IPFNotifyOperation> AOperation) {
   Require(*this, AOperation, "the operation");
   const auto links = Links();
   if (!links) return {};

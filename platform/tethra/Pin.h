@@ -68,7 +68,7 @@ class TETHRA_EXPORT TPFPin : public TPFBasicPin {
 
   /// Delivers the operation to every connected pin, in the order of connection, and returns all their states.
   /// Throws EPFPinError when more than 1024 deliveries are nested in this thread, as a wiring loop makes them.
-  TPFNotifyStates Notify(const Ref<IPFNotifyOperation>& AOperation);
+  TPFNotifyStates Notify(Ref<IPFNotifyOperation> AOperation);
 
  protected:
   using TPFBasicPin::TPFBasicPin;

@@ -18,9 +18,9 @@ inline constexpr Real kZRHuge = 1.7e308;
 
 /// The root of the classifiers: it takes feature vectors from a pin, and saves and loads the trained state.
 ///
-/// Predicting, training, loading and changing settings run in the caller's thread and take no lock, so calls on one
-/// instance must not overlap; separate instances are independent. An empty reference given for a buffer or an array
-/// throws EArgumentException. What a handler or a pin's receiver throws passes to the caller.
+/// Everything runs in the caller's thread. The lock covers only storing a setting and a pin's look at its links, so
+/// calls on one instance must not overlap; separate instances are independent. An empty reference given for a buffer or
+/// an array throws EArgumentException. What a handler or a pin's receiver throws passes to the caller.
 class ZERITH_EXPORT TZRSimpleBasicClassifier : public TKMComponent {
  public:
   /// Every vector that arrives is classified as by a call of Predict.

@@ -9,7 +9,7 @@
 
 namespace zerith {
 
-/// The distinct class labels in the order in which they were first added. Labels are compared exactly, so 0.1 + 0.2
+/// Numbers the class labels as they turn up. Labels are compared exactly, so 0.1 + 0.2
 /// and 0.3 are two, and a NaN equals none.
 class ZERITH_EXPORT TZRLabels : public TList<Real> {
  public:

@@ -53,7 +53,9 @@ class ZERITH_EXPORT TPFZRStreamPin : public TSignalPin, public IStream {
 template <class TSelf, class IStream>
 class ZERITH_EXPORT TPFZRSourcePin : public TPFZRStreamPin<TDRPFSourcePin, IStream> {
  public:
-  using TPFZRStreamPin<TDRPFSourcePin, IStream>::TPFZRStreamPin;
+  explicit TPFZRSourcePin(TComponent* AOwner = nullptr, const Ref<IPFLock>& AOwnerLock = {},
+                          const Ref<IPFLock>& AInputOwnerLock = {}, TDROperationEvent AOperationEvent = {})
+      : TPFZRStreamPin<TDRPFSourcePin, IStream>(AOwner, AOwnerLock, AInputOwnerLock, std::move(AOperationEvent)) {}
 
   static std::unique_ptr<TSelf> CreateLock(TComponent* AOwner, const Ref<IPFLock>& AOwnerLock,
                                            const Ref<IPFLock>& AInputOwnerLock, TDROperationEvent AOperationEvent) {
@@ -65,7 +67,8 @@ class ZERITH_EXPORT TPFZRSourcePin : public TPFZRStreamPin<TDRPFSourcePin, IStre
 template <class TSelf, class IStream>
 class ZERITH_EXPORT TPFZRSinkPin : public TPFZRStreamPin<TDRPFSinkPin, IStream> {
  public:
-  using TPFZRStreamPin<TDRPFSinkPin, IStream>::TPFZRStreamPin;
+  TPFZRSinkPin(TComponent* AOwner, const Ref<IPFLock>& AOwnerLock, TDROperationEvent AOperationEvent)
+      : TPFZRStreamPin<TDRPFSinkPin, IStream>(AOwner, AOwnerLock, std::move(AOperationEvent)) {}
 
   static std::unique_ptr<TSelf> CreateLock(TComponent* AOwner, const Ref<IPFLock>& AOwnerLock,
                                            TDROperationEvent AOperationEvent) {

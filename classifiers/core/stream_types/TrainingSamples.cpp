@@ -5,7 +5,7 @@ namespace {
 
 Ref<TZRTrainingDataArray> DeepCopy(const IZRTrainingDataArray& AData) {
   auto copy = TZRTrainingDataArray::Create();
-  for (Integer i = 0; i < AData.GetCount(); ++i) copy->Add(TZRTrainingDataItem::CreateCopy(AData.GetItem(i)));
+  for (const auto& sample : AData) copy->Add(TZRTrainingDataItem::CreateCopy(sample));
   return copy;
 }
 

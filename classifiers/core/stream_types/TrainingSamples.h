@@ -70,6 +70,18 @@ class ZERITH_EXPORT IZRTrainingDataArray : public IDRData {
 
   Integer Count() const { return GetCount(); }
   Ref<IZRTrainingDataItem> Items(Integer AIndex) const { return GetItem(AIndex); }
+
+  /// Enough of an iterator for a range for.
+  struct TPosition {
+    const IZRTrainingDataArray* Array;
+    Integer Index;
+
+    Ref<IZRTrainingDataItem> operator*() const { return Array->GetItem(Index); }
+    void operator++() { ++Index; }
+    bool operator==(const TPosition&) const = default;
+  };
+  TPosition begin() const { return {this, 0}; }
+  TPosition end() const { return {this, GetCount()}; }
 };
 
 class ZERITH_EXPORT TZRTrainingDataArray : public TObject, public IZRTrainingDataArray {
@@ -102,7 +114,7 @@ class ZERITH_EXPORT TPFZRTrainingDataOperation : public TPFSuppliedOperation {
   /// A deep copy of the array that the operation was made from.
   Ref<IZRTrainingDataArray> Data;
 
-  /// Whether the receiver is to add the samples to what it has learnt, rather than start afresh.
+  /// True for further lessons, false for a fresh start.
   bool Update;
 };
 

@@ -39,7 +39,7 @@ TEST_F(ConverterTest, DeliversANewBufferAndRefusesOtherData) {
 }
 
 TEST_F(ConverterTest, PassesOtherOperationsAndTheirAnswersBothWays) {
-  const auto other = std::make_shared<TPFNotifyOperation>();
+  const auto other = TPFNotifyOperation::Create();
   EXPECT_EQ(FSource.Notify(other), TPFNotifyStates{nsAccepted});
   EXPECT_EQ(FSink->Notify(other), TPFNotifyStates{nsRejected});
   EXPECT_THAT(FReceived, ElementsAre(other, other));

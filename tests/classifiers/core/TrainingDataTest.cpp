@@ -51,7 +51,7 @@ TEST_F(CollectorTest, PairsByArrivalAndKeepsTheRestWaiting) {
     FFeatures.SubmitBuffer(reused);
   };
   for (const Real response : {7, 7, 8}) FResponses.SubmitReal(response);
-  FFeatures.Notify(std::make_shared<TPFNotifyOperation>());
+  FFeatures.Notify(TPFNotifyOperation::Create());
   for (const Real value : {1, 2}) sendFeatures(value);
   FCollector.Train(false);
   EXPECT_THAT(FLearner.Responses, ElementsAre(7, 7));

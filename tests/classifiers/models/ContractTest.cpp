@@ -96,7 +96,7 @@ TYPED_TEST(Contract, AnswersOnThePinRoadAsToACall) {
   source.AddType(IPFDRRealBufferStream::GUID);
   source.Connect(this->FModel->InputPin());
   const auto send = [&](const Ref<IDRRealBuffer>& AInput) {
-    source.Notify(std::make_shared<TPFNotifyOperation>());
+    source.Notify(TPFNotifyOperation::Create());
     source.SubmitBuffer(AInput);
   };
   EXPECT_EQ(Answers(*this->FModel, send), Answers(*this->FModel));

@@ -156,7 +156,7 @@ TEST_F(MapTest, TrainsFromItsPinOnBuffersAndLists) {
 
   expected = Trained({{1, 2}, {5, 0}}, 100, 0.1);
   list.SubmitBuffer(TDRRealBufferList::Create(Buffers({{1, 2}, {5, 0}})));
-  list.Notify(std::make_shared<TPFNotifyOperation>());
+  list.Notify(TPFNotifyOperation::Create());
   EXPECT_THROW(list.SubmitBuffer(Buffer({1, 2})), EIntfCastError);
   EXPECT_EQ(Weights(), expected);
 }

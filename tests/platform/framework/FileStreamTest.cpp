@@ -82,6 +82,11 @@ TEST_F(ReplaceFileTest, WritesPipesAndDevicesDirectly) {
   EXPECT_EQ(received.get(), "through");
   ASSERT_TRUE(fs::is_fifo(pipe));
 
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> nameless(std::tmpfile(), std::fclose);
+  const fs::path descriptor = Text("/dev/fd/", fileno(nameless.get()));
+  Replace(descriptor, "kept");
+  EXPECT_EQ(Content(descriptor), "kept");
+
   EXPECT_THROW_WITH(Replace("/dev/full", "lost"), EWriteError, "/dev/full");
 }
 

@@ -16,7 +16,7 @@ std::vector<Integer> Draw(std::size_t ACount, Integer ARange) {
 
 TEST(Random, GivesTheSameSequenceEverywhere) {
   SetRandSeed(0);
-  EXPECT_THAT(Draw(5, 1000), testing::ElementsAre(573, 237, 105, 296, 283));
+  EXPECT_THAT(Draw(5, 1000), testing::ElementsAre(949, 531, 764, 274, 625));
 }
 
 TEST(Random, CoversItsRangeEvenlyAndNothingElse) {
