@@ -12,13 +12,18 @@ TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
 TComponent::~TComponent() {
   // Each takes itself off the list as it goes.
   while (!FComponents.empty()) std::unique_ptr<TComponent>(FComponents.back()).reset();
-  if (FOwner) std::erase(FOwner->FComponents, this);
+  if (!FOwner) return;
+  FOwner->FNamed.erase(FName);
+  EraseFromBack(FOwner->FComponents, this);
 }
 
 void TComponent::SetName(std::string AValue) {
   if (!IsIdentifier(AValue)) Fail(*this, "\"", AValue, "\" is not a valid component name");
-  if (AValue != FName && FOwner && FOwner->FindComponent(AValue)) {
-    Fail(*this, "a component named ", AValue, " already exists");
+  if (FOwner && AValue != FName) {
+    if (!AValue.empty() && !FOwner->FNamed.emplace(AValue, this).second) {
+      Fail(*this, "a component named ", AValue, " already exists");
+    }
+    FOwner->FNamed.erase(FName);
   }
   FName = std::move(AValue);
 }
@@ -28,9 +33,8 @@ TComponent& TComponent::Components(Integer AIndex) const {
 }
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
-  if (AName.empty()) return nullptr;
-  const auto place = std::ranges::find(FComponents, AName, &TComponent::Name);
-  return place == FComponents.end() ? nullptr : *place;
+  const auto place = FNamed.find(AName);
+  return place == FNamed.end() ? nullptr : place->second;
 }
 
 }  // namespace zerith

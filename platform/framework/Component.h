@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,7 @@ class FRAMEWORK_EXPORT TComponent : public TPersistent {
   TComponent* FOwner;
   std::string FName;
   std::vector<TComponent*> FComponents;
+  std::map<std::string, TComponent*, std::less<>> FNamed;  // those of FComponents that have a name
   std::shared_ptr<const void> FAlive = std::make_shared<char>();
 };
 

@@ -24,6 +24,12 @@ inline std::size_t CheckedIndex(std::int64_t AIndex, std::size_t ACount) {
   return static_cast<std::size_t>(AIndex);
 }
 
+/// Takes out an object that the list holds once. The search starts at the end, since objects mostly go newest first.
+template <class T>
+void EraseFromBack(std::vector<T*>& AObjects, const T* AObject) {
+  AObjects.erase(std::prev(std::find(AObjects.rbegin(), AObjects.rend(), AObject).base()));
+}
+
 /// A list of values. An index outside it throws EListError.
 template <class T>
 class TList {

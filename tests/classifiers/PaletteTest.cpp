@@ -1,5 +1,7 @@
 #include "platform/framework/Palette.h"
 
+#include <ctime>
+
 #include "tests/support/Expect.h"
 #include "tests/support/Models.h"
 #include "tests/support/Stored.h"
@@ -97,6 +99,25 @@ TEST(Palette, AFormCannotAskForAnEnormousModel) {
     EXPECT_THROW_WITH(LoadForm(owner, Stored(List("TComponent", "", List(), component))), EReadError, "allowance");
     EXPECT_EQ(owner.ComponentCount(), 0);
   }
+}
+
+// The least of three tries, in processor time, which other work on the machine hardly touches.
+std::clock_t TimeToReadTrainers(int ACount) {
+  TComponent form;
+  for (int i = 0; i < ACount; ++i) form.CreateComponent<TZRNeuralNetworkRPropTrain>(Text("Trainer", i));
+  const TBytes bytes = FormOf(form);
+  std::clock_t least = std::numeric_limits<std::clock_t>::max();
+  for (int i = 0; i < 3; ++i) {
+    const std::clock_t start = std::clock();
+    LoadForm(*std::make_unique<TComponent>(), bytes);
+    least = std::min(least, std::clock() - start);
+  }
+  return least;
+}
+
+TEST(Palette, AFormOfManyComponentsTakesNoQuadraticTime) {
+  models::RegisterAll();
+  EXPECT_LT(TimeToReadTrainers(32 * 500), 4 * 32 * TimeToReadTrainers(500));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class ZERITH_EXPORT TZRNeuralNetwork : public TZRBasicEventClassifier {
   Ref<IDRRealBuffer> IntPredict(const Ref<IDRRealBuffer>& AFeatures, bool ATraining, Integer& AClass);
 
   void AddTrain(TZRNeuralNetworkTrain& ATrain) { FTrainList.push_back(&ATrain); }
-  void RemoveTrain(TZRNeuralNetworkTrain& ATrain) { std::erase(FTrainList, &ATrain); }
+  void RemoveTrain(TZRNeuralNetworkTrain& ATrain) { EraseFromBack(FTrainList, &ATrain); }
 
   std::unique_ptr<TPFZRRealFeaturesSourcePin> FOutputPin = MakeOutputPin();
   TZRNeuralNetworkInputLayer FInputs;

@@ -195,8 +195,13 @@ TEST(Component, AnOwnerDestroysWhatItStillHasAndKeepsNamesUnique) {
     TComponent guest(owner.get());
     EXPECT_THROW(guest.SetName("A"), EArgumentException);
     EXPECT_THROW(guest.SetName("a b"), EArgumentException);
+    guest.SetName("B");
+    guest.SetName("C");
+    EXPECT_EQ(owner->FindComponent("B"), nullptr);
+    EXPECT_EQ(owner->FindComponent("C"), &guest);
     EXPECT_EQ(owner->ComponentCount(), 2);
   }
+  EXPECT_EQ(owner->FindComponent("C"), nullptr);
   EXPECT_EQ(owner->ComponentCount(), 1);
   owner.reset();
   EXPECT_TRUE(owned.expired());
