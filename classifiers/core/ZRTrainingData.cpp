@@ -1,6 +1,7 @@
 #include "classifiers/core/ZRTrainingData.h"
 
 #include "classifiers/core/Registration.h"
+#include "platform/framework/Property.h"
 
 namespace zerith {
 namespace {
@@ -54,6 +55,12 @@ void TZRTrainingData::DoResponses(TPFPin&, Real AValue) {
   if (FResponses->Size() == FCountResponses) FResponses->SetSize(2 * FCountResponses, true);
   FResponses->SetItem(FCountResponses, AValue);
   ++FCountResponses;
+}
+
+// It adds no row, but only a table of its own lets a form be tried on a stand-in.
+const TPropertyTable& TZRTrainingData::PublishedProperties() const {
+  static const TPropertyTable table = Publish<TZRTrainingData>(TKMComponent::PublishedProperties(), {});
+  return table;
 }
 
 void ZRTrainingData::RegisterPkg() { RegisterOnPalette<TZRTrainingData>(); }

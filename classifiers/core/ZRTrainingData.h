@@ -28,6 +28,8 @@ class ZERITH_EXPORT TZRTrainingData : public TKMComponent {
   /// second call sends the same samples again. What a receiver throws passes to the caller.
   void Train(bool AUpdate);
 
+  const TPropertyTable& PublishedProperties() const override;
+
  protected:
   static TPFNotifyStates OutputDispatchOperation(TPFPin&, const TGUID&, const Ref<IPFNotifyOperation>&,
                                                  TPFNotifyStates) {

@@ -134,6 +134,13 @@ TPFNotifyStates TZRSelfOrganizingMap::TrainingInputDispatchOperation(TPFPin&, co
   return {};
 }
 
+void TZRSelfOrganizingMap::Imitate(TPersistent& AOriginal) {
+  // Each setting lays the grid out. Starting from one node, no grid on the way is larger than the original.
+  FNodes.SetWidth(1);
+  FNodes.SetHeight(1);
+  TZRBasicEventClassifier::Imitate(AOriginal);
+}
+
 const TPropertyTable& TZRSelfOrganizingMap::PublishedProperties() const {
   using T = TZRSelfOrganizingMap;
   static const TPropertyTable table =

@@ -75,6 +75,7 @@ class ZERITH_EXPORT TZRSelfOrganizingMap : public TZRBasicEventClassifier {
   /// ClassOutputPin and the distances on OutputPin. With no finite distance the class is 0.
   void Predict(const Ref<IDRRealBuffer>& AFeatures);
 
+  void Imitate(TPersistent& AOriginal) override;
   const TPropertyTable& PublishedProperties() const override;
 
  private:

@@ -37,6 +37,12 @@ void TCollection::Assign(const TPersistent& ASource) {
   for (Integer i = 0; i < Count(); ++i) Items(i).Assign(source.Items(i));
 }
 
+void TCollection::Imitate(TPersistent& AOriginal) {
+  auto& original = static_cast<TCollection&>(AOriginal);
+  SetCount(original.Count());
+  for (Integer i = 0; i < Count(); ++i) Items(i).Imitate(original.Items(i));
+}
+
 void TCollection::Move(Integer AFrom, Integer ATo) {
   CheckedIndex(ATo, FItems.size());
   const auto move = [](auto AOld, auto ANew) {

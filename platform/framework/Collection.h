@@ -38,6 +38,7 @@ class FRAMEWORK_EXPORT TCollection : public TPersistent, public TObjectList<TCol
 
   /// Takes the count of ASource, a collection of the same class, then assigns item to item.
   void Assign(const TPersistent& ASource) override;
+  void Imitate(TPersistent& AOriginal) override;
 
  protected:
   virtual std::unique_ptr<TCollectionItem> MakeItem() = 0;

@@ -12,6 +12,8 @@
 namespace zerith {
 namespace {
 
+constexpr std::uint64_t kUnlimited = std::numeric_limits<std::uint64_t>::max();
+
 /// The values that settings may still ask for. One is in force on a thread while it lives.
 class TAllowance : public TObject {
  public:
@@ -143,6 +145,16 @@ class TPropertyReader : public TFiler {
   std::optional<std::string> FNextName;
 };
 
+/// A component that answers to settings as AOriginal would; null when its class cannot make one.
+std::unique_ptr<TComponent> MakeStandIn(TComponent& AOriginal) {
+  const TAllowance notTheFormsDoing(kUnlimited);
+  const auto make = AOriginal.PublishedProperties().MakeComponent;
+  std::unique_ptr<TComponent> standIn = make ? make() : nullptr;
+  if (!standIn || standIn->ClassName() != AOriginal.ClassName()) return nullptr;
+  standIn->Imitate(AOriginal);
+  return standIn;
+}
+
 /// Applies a stored tree in two steps: Prepare does all that can fail without touching a component that exists,
 /// Commit does the rest. Without a Commit, the components that Prepare made go again.
 class TFormLoader : public TObject {
@@ -161,7 +173,11 @@ class TFormLoader : public TObject {
   }
 
   void Commit() {
-    for (const auto& [stored, component] : FExisting) Fill(*stored, *component, *component, FReferences);
+    for (const auto& [stored, component, rehearsed] : FExisting) {
+      std::optional<TAllowance> paidInRehearsal;
+      if (rehearsed) paidInRehearsal.emplace(kUnlimited);
+      Fill(*stored, *component, *component, FReferences);
+    }
     for (const TPendingReference& reference : FReferences) {
       reference.Property->Set(*reference.Object, TargetOf(reference));
     }
@@ -169,6 +185,12 @@ class TFormLoader : public TObject {
   }
 
  private:
+  struct TExisting {
+    const TStoredComponent* Stored;
+    TComponent* Component;
+    bool Rehearsed;
+  };
+
   static void Fill(const TStoredComponent& AStored, TComponent& AComponent, const TComponent& AReferrer,
                    std::vector<TPendingReference>& AReferences) {
     TMemoryStream properties(AStored.Properties);
@@ -184,8 +206,7 @@ class TFormLoader : public TObject {
     if (AStored.ClassName != AComponent.ClassName()) {
       Fail<EReadError>(AComponent, "the form holds a ", AStored.ClassName, " in its place");
     }
-    Rehearse(AStored, AComponent);
-    FExisting.emplace_back(&AStored, &AComponent);
+    FExisting.push_back({&AStored, &AComponent, Rehearse(AStored, AComponent)});
     PrepareComponents(AStored, AComponent);
   }
 
@@ -208,12 +229,10 @@ class TFormLoader : public TObject {
     }
   }
 
-  void Rehearse(const TStoredComponent& AStored, const TComponent& AComponent) {
-    const auto make = AComponent.PublishedProperties().MakeComponent;
-    const std::unique_ptr<TComponent> standIn = make ? make() : nullptr;
-    if (standIn && standIn->ClassName() == AStored.ClassName) {
-      Fill(AStored, *standIn, AComponent, FRehearsedReferences);
-    }
+  bool Rehearse(const TStoredComponent& AStored, TComponent& AComponent) {
+    const auto standIn = MakeStandIn(AComponent);
+    if (standIn) Fill(AStored, *standIn, AComponent, FRehearsedReferences);
+    return standIn != nullptr;
   }
 
   TComponent* TargetOf(const TPendingReference& AReference) const {
@@ -227,7 +246,7 @@ class TFormLoader : public TObject {
   }
 
   TComponent& FRoot;
-  std::vector<std::pair<const TStoredComponent*, TComponent*>> FExisting;
+  std::vector<TExisting> FExisting;
   std::vector<std::unique_ptr<TComponent>> FMade;
   std::vector<TPendingReference> FReferences;
   std::vector<TPendingReference> FRehearsedReferences;  // their objects are gone: only to be checked
@@ -236,7 +255,7 @@ class TFormLoader : public TObject {
 // Each setting of a model may reshape it once more, so a stored value accounts for several that are made.
 std::uint64_t TotalAllowance(const TStoredComponent& AStored, std::uint64_t AAllowance) {
   const std::uint64_t earned = 8 * AStored.Size();
-  return earned + std::min(AAllowance, std::numeric_limits<std::uint64_t>::max() - earned);
+  return earned + std::min(AAllowance, kUnlimited - earned);
 }
 
 }  // namespace
@@ -247,9 +266,8 @@ void ReadForm(TStream& AStream, TComponent& ARoot, std::uint64_t AAllowance) {
   const TStoredComponent stored = ReadStoredComponent(reader, 0);
 
   TFormLoader loader(ARoot);
-  const TAllowance toPrepare(TotalAllowance(stored, AAllowance));
+  const TAllowance allowance(TotalAllowance(stored, AAllowance));
   loader.Prepare(stored);
-  const TAllowance toCommit(TotalAllowance(stored, AAllowance));
   loader.Commit();
 }
 

@@ -11,6 +11,16 @@ void TPersistent::Assign(const TPersistent& ASource) {
   for (const TProperty& property : table.Rows) property.Copy(ASource, *this);
 }
 
+void TPersistent::Imitate(TPersistent& AOriginal) {
+  for (const TProperty& property : PublishedProperties().Rows) {
+    if (const auto* owned = std::get_if<TProperty::TOwnedObject>(&property.Storage)) {
+      owned->Get(*this).Imitate(owned->Get(AOriginal));
+    } else if (std::holds_alternative<TProperty::TValue>(property.Storage)) {
+      property.Copy(AOriginal, *this);
+    }
+  }
+}
+
 const TPropertyTable& TPersistent::PublishedProperties() const {
   static const TPropertyTable table = Publish<TPersistent>({}, {});
   return table;

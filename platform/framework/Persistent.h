@@ -15,6 +15,10 @@ class FRAMEWORK_EXPORT TPersistent : public TObject {
   /// when ASource is of a class that lacks this one's properties.
   virtual void Assign(const TPersistent& ASource);
 
+  /// Makes this object a stand-in for AOriginal, which is of the same class and stays as it is: takes its published
+  /// values, but no events or references. An override adds whatever else decides how a setter answers.
+  virtual void Imitate(TPersistent& AOriginal);
+
   /// The published properties of the object's class. An override builds its table once, with Publish.
   virtual const TPropertyTable& PublishedProperties() const;
 

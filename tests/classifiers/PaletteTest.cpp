@@ -101,6 +101,29 @@ TEST(Palette, AFormCannotAskForAnEnormousModel) {
   }
 }
 
+TEST(Palette, AFormThatDoesNotSuitTheComponentsAsTheyAreChangesNothing) {
+  TComponent form;
+  models::Populate(form);
+  auto& wide = form.CreateComponent<TZRNeuralNetwork>("Wide");
+  SizeFromData(wide, {1});
+  wide.Inputs().SetCurrentSize(1000);
+  const TBytes before = FormOf(form);
+
+  // A new map, or a network that has not taken its size yet, would accept what these two must refuse.
+  const auto fourInputs = List("TrainedData", List(4, 1, 1, 4, List(1.0, 1.0, 1.0, 1.0)));
+  const auto moreNeurons = List("HiddenLayers", List(List("CountNeurons", 100)));
+  const std::pair<TStoredValue, const char*> cases[] = {
+      {List("TZRSelfOrganizingMap", "Map", fourInputs), "its Size is 3"},
+      {List("TZRNeuralNetwork", "Wide", moreNeurons), "allowance"},
+      {List("TZRTrainingData", "Collector", List("Colour", 1)), "unexpected property"}};
+  for (const auto& refused : cases) {
+    const auto soundChange = List("TZRKNearestNeighbor", "Nearest", List("K", 7));
+    const TBytes bytes = Stored(List("TComponent", "", List(), soundChange, refused.first));
+    EXPECT_THROW_WITH(LoadForm(form, bytes, 50000), EReadError, refused.second);
+    ASSERT_EQ(FormOf(form), before) << refused.second;
+  }
+}
+
 // The least of three tries, in processor time, which other work on the machine hardly touches.
 std::clock_t TimeToReadTrainers(int ACount) {
   TComponent form;

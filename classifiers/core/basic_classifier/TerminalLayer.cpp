@@ -23,6 +23,11 @@ std::size_t TZRBasicClassifierTerminalLayer::CountAfterLoading(std::size_t AStor
   return static_cast<std::size_t>(FSize);
 }
 
+void TZRBasicClassifierTerminalLayer::Imitate(TPersistent& AOriginal) {
+  TKMPersistentNotify::Imitate(AOriginal);
+  SetCurrentSize(static_cast<TZRBasicClassifierTerminalLayer&>(AOriginal).CurrentSize());
+}
+
 const TPropertyTable& TZRBasicClassifierTerminalLayer::PublishedProperties() const {
   using T = TZRBasicClassifierTerminalLayer;
   static const TPropertyTable table = Publish<T>(TKMPersistentNotify::PublishedProperties(),
