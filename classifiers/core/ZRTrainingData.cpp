@@ -1,6 +1,7 @@
 #include "classifiers/core/ZRTrainingData.h"
 
 #include "classifiers/core/Registration.h"
+#include "platform/framework/Form.h"
 #include "platform/framework/Property.h"
 
 namespace zerith {
@@ -18,6 +19,7 @@ TZRTrainingData::TZRTrainingData(TComponent* AOwner)
           this, FLock, std::bind_front(&TZRTrainingData::FeaturesDispatchOperation, this))),
       FResposeInputPin(
           std::make_unique<TPFRealSinkPin>(this, FLock, std::bind_front(&TZRTrainingData::DoResponses, this))) {
+  ChargeFormAllowance(kInitialResponseCapacity, 1);
   FOutputPin->FunctionSinks().Add(*FFeaturesInputPin);
   FOutputPin->FunctionSinks().Add(*FResposeInputPin);
 }

@@ -101,6 +101,13 @@ TEST(Palette, AFormCannotAskForAnEnormousModel) {
   }
 }
 
+TEST(Palette, ACollectorsBufferCountsAgainstTheAllowance) {
+  models::RegisterAll();
+  TComponent owner;
+  const TBytes form = Stored(List("TComponent", "", List(), List("TZRTrainingData", "", List())));
+  EXPECT_THROW_WITH(LoadForm(owner, form, 500), EReadError, "allowance");
+}
+
 TEST(Palette, AFormThatDoesNotSuitTheComponentsAsTheyAreChangesNothing) {
   TComponent form;
   models::Populate(form);

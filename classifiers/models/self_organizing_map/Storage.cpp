@@ -9,6 +9,13 @@ namespace {
 
 // Weights bear a node count out. Where there are none, it is believed only this far.
 constexpr std::uint64_t kMaxNodesWithoutWeights = std::uint64_t{1} << 20;
+// Under a fixed Size, each node also gets the weights that are not stored: about half a gigabyte of them at most.
+constexpr std::uint64_t kMaxWeightsNotStored = std::uint64_t{1} << 26;
+
+bool IsTooLarge(std::uint64_t ANodes, std::size_t AStoredInputs, std::size_t AInputs) {
+  return !std::in_range<Integer>(ANodes) || (AStoredInputs == 0 && ANodes > kMaxNodesWithoutWeights) ||
+         ANodes * (AInputs - AStoredInputs) > kMaxWeightsNotStored;
+}
 
 }  // namespace
 
@@ -50,9 +57,8 @@ TZRSelfOrganizingMap::TStoredGrid TZRSelfOrganizingMap::ReadGrid(TReader& AReade
                    std::max(readSetting(), 1U),
                    TZRSelfOrganizingNodes::ShapeFor(readSetting()),
                    {}};
-  FInputs.CountAfterLoading(grid.Inputs);
   const std::uint64_t nodes = std::uint64_t{grid.Width} * grid.Height;
-  if (!std::in_range<Integer>(nodes) || (grid.Inputs == 0 && nodes > kMaxNodesWithoutWeights)) {
+  if (IsTooLarge(nodes, grid.Inputs, FInputs.CountAfterLoading(grid.Inputs))) {
     Fail<EReadError>(*this, "the stored grid of ", grid.Width, " by ", grid.Height, " nodes with ", grid.Inputs,
                      " weights each is too large");
   }

@@ -203,6 +203,10 @@ TEST_F(MapTest, RefusesStoredSizesThatTheWeightsDoNotBearOut) {
     EXPECT_THROW(Load(FMap, Stored("TZRSelfOrganizingMap", data)), EReadError);
     EXPECT_EQ(Saved(FMap), before);
   }
+
+  FMap.Inputs().SetSize(65);
+  EXPECT_THROW_WITH(Load(FMap, Stored("TZRSelfOrganizingMap", List(0, 1024, 1024, 4, List()))), EReadError,
+                    "too large");
 }
 
 }  // namespace
