@@ -15,6 +15,13 @@ TZRRadialBasisFunctionNeuron::TZRRadialBasisFunctionNeuron(Ref<IKMLock> ALock, s
   Require(*this, FLock, "the lock");
 }
 
+Ref<TZRRadialBasisFunctionNeuron> TZRRadialBasisFunctionNeuron::Create(Ref<IKMLock> ALock,
+                                                                       const Ref<IDRRealBuffer>& AValues,
+                                                                       Real ACategory, Real AInfluenceField) {
+  const auto values = Require("TZRRadialBasisFunctionNeuron", AValues, "the values").Values();
+  return std::make_shared<TZRRadialBasisFunctionNeuron>(std::move(ALock), values, ACategory, AInfluenceField);
+}
+
 Real TZRRadialBasisFunctionNeuron::CalculateDistance(const Ref<IDRRealBuffer>& AFeatures) {
   const auto features = Require(*this, AFeatures, "the features").Values();
   FLastDistance = kernels::RowSum(kernels::tmAbsoluteDifference, FValues->Values(), features);
@@ -96,7 +103,7 @@ void TZRRadialBasisFunctionNetwork::ReadTrainedData(TReader& AReader) {
     neurons.Add(std::make_shared<TZRRadialBasisFunctionNeuron>(FLock, values, category, field));
   }
   AReader.ReadListEnd();
-  FNeurons = std::move(neurons);
+  FNeurons.FItems = std::move(neurons.FItems);
 }
 
 void TZRRadialBasisFunctionNetwork::WriteTrainedData(TWriter& AWriter) const {

@@ -28,6 +28,11 @@ TZRSelfOrganizingMap::TZRSelfOrganizingMap(TComponent* AOwner)
   Clear();  // A second time: every later draw of the process depends on how many were made here.
 }
 
+TZRSelfOrganizingMap::~TZRSelfOrganizingMap() {
+  FHeldLock = FLock;
+  FHeldGuard = FLock->Guard();
+}
+
 void TZRSelfOrganizingMap::DoReconfigure(TObject&) {
   FNodes.LayOut(static_cast<std::size_t>(FInputs.Count()));
   Clear();
@@ -39,6 +44,11 @@ void TZRSelfOrganizingMap::Clear() {
 
 void TZRSelfOrganizingMap::RefuseShortInput(std::size_t AFeatures, Integer AInputs) const {
   if (std::cmp_less(AFeatures, AInputs)) Fail(*this, "got ", AFeatures, " features, a node has ", AInputs, " weights");
+}
+
+std::span<const Real> TZRSelfOrganizingMap::CheckedFeatures(const Ref<IDRRealBuffer>& AFeatures) const {
+  RefuseShortInput(Require(*this, AFeatures, "the features").Size(), FInputs.Count());
+  return AFeatures->Values();
 }
 
 void TZRSelfOrganizingMap::Train(const Ref<IDRRealBufferArray>& ATraingData) {
@@ -64,21 +74,21 @@ void TZRSelfOrganizingMap::RunSchedule(std::span<const Ref<IDRRealBuffer>> ASamp
     const Real radius = std::exp(-epoch / timeConstant) * FNodes.Radius();
     const Real epochRate = std::exp(-epoch / epochs) * FTraining.LearningRate();
     for (const std::size_t sample : order.Shuffle()) {
-      const std::span<const Real> features = ASamples[sample]->Values();
-      const TZRSelfOrganizingNode* best = FindBestMatchingNode(features);
+      const TZRSelfOrganizingNode* best = FindBestMatchingNode(ASamples[sample]);
       if (!best) continue;
-      PullNeighborhood(*best, radius, features, rate);
+      PullNeighborhood(*best, radius, ASamples[sample]->Values(), rate);
       rate = epochRate;  // only now: an epoch's first sample still has the rate of the epoch before
     }
   }
 }
 
-const TZRSelfOrganizingNode* TZRSelfOrganizingMap::FindBestMatchingNode(std::span<const Real> AFeatures) const {
+const TZRSelfOrganizingNode* TZRSelfOrganizingMap::FindBestMatchingNode(const Ref<IDRRealBuffer>& AFeatures) const {
+  const auto features = CheckedFeatures(AFeatures);
   const TZRSelfOrganizingNode* best = nullptr;
   Real smallest = kZRHuge;
   kernels::ForEachRowSum(
       kernels::tmSquaredDifference, FNodes.FItems.size(), [this](std::size_t ANode) { return WeightsOf(ANode); },
-      AFeatures,
+      features,
       [&](std::size_t ANode, Real ADistance) {
         if (!(ADistance < smallest)) return;
         smallest = ADistance;
@@ -101,9 +111,7 @@ void TZRSelfOrganizingMap::PullNeighborhood(const TZRSelfOrganizingNode& ACenter
 }
 
 void TZRSelfOrganizingMap::Predict(const Ref<IDRRealBuffer>& AFeatures) {
-  const auto features = Require(*this, AFeatures, "the features").Values();
-  RefuseShortInput(features.size(), FInputs.Count());
-
+  const auto features = CheckedFeatures(AFeatures);
   const auto distances = TDRRealBuffer::Create(static_cast<Cardinal>(FNodes.Count()));
   const std::span<Real> values = distances->Values();
   kernels::AddRowSums(

@@ -31,16 +31,22 @@ class ZERITH_EXPORT TZRSelfOrganizingMapTraining : public TKMPersistentNotify {
   Real FLearningRate = 0.1;
 };
 
+/// As a first base, holds a component's lock from its destructor's start until every other base has gone.
+struct TZRDestructionGuard {
+  Ref<IKMLock> FHeldLock;
+  std::unique_lock<std::recursive_mutex> FHeldGuard;
+};
+
 /// A grid of nodes that learn, without labels, to spread over the feature vectors so that neighbours on the grid
 /// resemble each other. The class of a prediction is the number of the node nearest to the input.
 ///
 /// Features beyond the count of Inputs are ignored; fewer throw EArgumentException. Every real change of Inputs or
 /// Nodes draws new random weights. Saved data bring the grid's settings with them. Calls on one instance must not
 /// overlap.
-class ZERITH_EXPORT TZRSelfOrganizingMap : public TZRBasicEventClassifier {
+class ZERITH_EXPORT TZRSelfOrganizingMap : private TZRDestructionGuard, public TZRBasicEventClassifier {
  public:
   explicit TZRSelfOrganizingMap(TComponent* AOwner = nullptr);
-  ~TZRSelfOrganizingMap() override { FDestructionGuard = FLock->Guard(); }
+  ~TZRSelfOrganizingMap() override;
 
   /// The number of weights of every node.
   TZRBasicClassifierTerminalLayer& Inputs() { return FInputs; }
@@ -78,17 +84,13 @@ class ZERITH_EXPORT TZRSelfOrganizingMap : public TZRBasicEventClassifier {
   void Imitate(TPersistent& AOriginal) override;
   const TPropertyTable& PublishedProperties() const override;
 
- private:
-  // Ahead of the parts, so that the lock is held until the last of them has gone.
-  std::unique_lock<std::recursive_mutex> FDestructionGuard;
-
  protected:
   void IntProcess(const Ref<IDRRealBuffer>& AFeatures) override { Predict(AFeatures); }
   void ReadTrainedData(TReader& AReader) override;
   void WriteTrainedData(TWriter& AWriter) const override;
 
   /// The first node with the smallest distance; null when none is below kZRHuge.
-  const TZRSelfOrganizingNode* FindBestMatchingNode(std::span<const Real> AFeatures) const;
+  const TZRSelfOrganizingNode* FindBestMatchingNode(const Ref<IDRRealBuffer>& AFeatures) const;
 
   /// Lays the grid out and draws new weights.
   void DoReconfigure(TObject& ASender);
@@ -96,8 +98,8 @@ class ZERITH_EXPORT TZRSelfOrganizingMap : public TZRBasicEventClassifier {
   TPFNotifyStates TrainingInputDispatchOperation(TPFPin& ASender, const TGUID& ADataType,
                                                  const Ref<IPFNotifyOperation>& AOperation, TPFNotifyStates AState);
 
-  TDRPFComboRealIntMatrixSinkPin FTrainingInputPin;
   std::unique_ptr<TPFZRRealFeaturesSourcePin> FOutputPin = MakeOutputPin();
+  TDRPFComboRealIntMatrixSinkPin FTrainingInputPin;
   TZRSelfOrganizingNodes FNodes;
   TZRBasicClassifierTerminalLayer FInputs;
   TZRSelfOrganizingMapTraining FTraining;
@@ -107,6 +109,7 @@ class ZERITH_EXPORT TZRSelfOrganizingMap : public TZRBasicEventClassifier {
 
   std::span<const Real> WeightsOf(std::size_t ANode) const { return FNodes.FItems[ANode]->FWeights.FItems; }
   void RefuseShortInput(std::size_t AFeatures, Integer AInputs) const;
+  std::span<const Real> CheckedFeatures(const Ref<IDRRealBuffer>& AFeatures) const;
   void RunSchedule(std::span<const Ref<IDRRealBuffer>> ASamples);
   void PullNeighborhood(const TZRSelfOrganizingNode& ACenter, Real ARadius, std::span<const Real> AFeatures,
                         Real ARate);

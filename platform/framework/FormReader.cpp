@@ -1,4 +1,5 @@
 #include <limits>
+#include <map>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -145,12 +146,26 @@ class TPropertyReader : public TFiler {
   std::optional<std::string> FNextName;
 };
 
-/// A component that answers to settings as AOriginal would; null when its class cannot make one.
+bool HasClassOf(const TObject& AObject, const TObject& AOther) { return typeid(AObject) == typeid(AOther); }
+
+thread_local bool GRehearsing = false;
+
+/// Marks the thread as working on a stand-in while it lives.
+class TRehearsal : public TObject {
+ public:
+  ~TRehearsal() override { GRehearsing = FOuter; }
+
+ private:
+  bool FOuter = std::exchange(GRehearsing, true);
+};
+
+/// A component that answers to settings as AOriginal would; null when there is no way to make one of its class.
 std::unique_ptr<TComponent> MakeStandIn(TComponent& AOriginal) {
   const TAllowance notTheFormsDoing(kUnlimited);
+  const auto registered = FindClass(AOriginal.ClassName());
   const auto make = AOriginal.PublishedProperties().MakeComponent;
-  std::unique_ptr<TComponent> standIn = make ? make() : nullptr;
-  if (!standIn || standIn->ClassName() != AOriginal.ClassName()) return nullptr;
+  std::unique_ptr<TComponent> standIn = registered ? registered->Create(nullptr) : make ? make() : nullptr;
+  if (!standIn || !HasClassOf(*standIn, AOriginal)) return nullptr;
   standIn->Imitate(AOriginal);
   return standIn;
 }
@@ -159,15 +174,15 @@ std::unique_ptr<TComponent> MakeStandIn(TComponent& AOriginal) {
 /// Commit does the rest. Without a Commit, the components that Prepare made go again.
 class TFormLoader : public TObject {
  public:
-  explicit TFormLoader(TComponent& ARoot) : FRoot(ARoot) {}
+  TFormLoader(const TStoredComponent& AStored, TComponent& ARoot) : FStored(AStored), FRoot(ARoot) {}
 
   // Newest first, so that no owner goes before a component that is listed here too.
   ~TFormLoader() override {
     while (!FMade.empty()) FMade.pop_back();
   }
 
-  void Prepare(const TStoredComponent& AStored) {
-    PrepareExisting(AStored, FRoot);
+  void Prepare() {
+    PrepareExisting(FStored, FRoot);
     for (const TPendingReference& reference : FReferences) TargetOf(reference);
     for (const TPendingReference& reference : FRehearsedReferences) TargetOf(reference);
   }
@@ -220,8 +235,17 @@ class TFormLoader : public TObject {
   }
 
   void PrepareComponents(const TStoredComponent& AStored, TComponent& AOwner) {
+    // Those without a name are paired in order, class by class.
+    std::map<std::string, std::vector<TComponent*>> unnamed;
+    for (Integer i = AOwner.ComponentCount(); i-- > 0;) {
+      TComponent& component = AOwner.Components(i);
+      if (component.Name().empty()) unnamed[component.ClassName()].push_back(&component);
+    }
     for (const TStoredComponent& stored : AStored.Components) {
-      if (TComponent* existing = AOwner.FindComponent(stored.Name)) {
+      if (auto& waiting = unnamed[stored.ClassName]; stored.Name.empty() && !waiting.empty()) {
+        PrepareExisting(stored, *waiting.back());
+        waiting.pop_back();
+      } else if (TComponent* existing = AOwner.FindComponent(stored.Name)) {
         PrepareExisting(stored, *existing);
       } else {
         PrepareNew(stored, AOwner);
@@ -230,6 +254,7 @@ class TFormLoader : public TObject {
   }
 
   bool Rehearse(const TStoredComponent& AStored, TComponent& AComponent) {
+    const TRehearsal rehearsal;
     const auto standIn = MakeStandIn(AComponent);
     if (standIn) Fill(AStored, *standIn, AComponent, FRehearsedReferences);
     return standIn != nullptr;
@@ -237,7 +262,7 @@ class TFormLoader : public TObject {
 
   TComponent* TargetOf(const TPendingReference& AReference) const {
     if (AReference.TargetName.empty()) return nullptr;
-    TComponent* target = form_rules::Resolve(AReference.TargetName, *AReference.Referrer, FRoot);
+    TComponent* target = form_rules::Resolve(AReference.TargetName, *AReference.Referrer, FRoot, FStored.Name);
     if (!target || !AReference.Property->Accepts(*target)) {
       Fail<EReadError>(*AReference.Referrer, "refers to ", AReference.TargetName, ", which is ",
                        target ? "of the wrong class" : "not in the form");
@@ -245,6 +270,7 @@ class TFormLoader : public TObject {
     return target;
   }
 
+  const TStoredComponent& FStored;
   TComponent& FRoot;
   std::vector<TExisting> FExisting;
   std::vector<std::unique_ptr<TComponent>> FMade;
@@ -265,11 +291,13 @@ void ReadForm(TStream& AStream, TComponent& ARoot, std::uint64_t AAllowance) {
   reader.ReadSignature();
   const TStoredComponent stored = ReadStoredComponent(reader, 0);
 
-  TFormLoader loader(ARoot);
+  TFormLoader loader(stored, ARoot);
   const TAllowance allowance(TotalAllowance(stored, AAllowance));
-  loader.Prepare(stored);
+  loader.Prepare();
   loader.Commit();
 }
+
+bool IsRehearsingForm() { return GRehearsing; }
 
 void ChargeFormAllowance(std::uint64_t ARows, std::uint64_t AColumns) { TAllowance::Charge(ARows, AColumns); }
 

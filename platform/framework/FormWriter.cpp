@@ -9,7 +9,7 @@ namespace {
 /// Writes the properties of one component and of the objects inside it.
 class TPropertyWriter : public TFiler {
  public:
-  TPropertyWriter(TWriter& AWriter, const TComponent& AComponent, const TComponent& ARoot)
+  TPropertyWriter(TWriter& AWriter, const TComponent& AComponent, TComponent& ARoot)
       : FWriter(AWriter), FComponent(AComponent), FRoot(ARoot) {}
 
   void WriteObject(TPersistent& AObject) {
@@ -48,7 +48,7 @@ class TPropertyWriter : public TFiler {
   void Write(TPersistent& AObject, std::string_view AName, const TProperty::TReference& AReference) {
     const TComponent* target = AReference.Get(AObject);
     if (!target) return;
-    if (form_rules::Resolve(target->Name(), FComponent, FRoot) != target) {
+    if (form_rules::Resolve(target->Name(), FComponent, FRoot, FRoot.Name()) != target) {
       Fail<EWriteError>(FComponent, AName, " refers to a ", target->ClassName(), " that the form cannot find by name");
     }
     FWriter.WriteIdent(AName);
@@ -57,10 +57,10 @@ class TPropertyWriter : public TFiler {
 
   TWriter& FWriter;
   const TComponent& FComponent;
-  const TComponent& FRoot;
+  TComponent& FRoot;
 };
 
-void WriteComponent(TWriter& AWriter, TComponent& AComponent, const TComponent& ARoot, int ADepth) {
+void WriteComponent(TWriter& AWriter, TComponent& AComponent, TComponent& ARoot, int ADepth) {
   if (ADepth > form_rules::kMaxDepth) Fail<EWriteError>(AComponent, "lies more than ", ADepth - 1, " owners deep");
   AWriter.WriteListBegin();
   AWriter.WriteIdent(AComponent.ClassName());

@@ -46,6 +46,17 @@ class TList {
   std::vector<T> FItems;
 };
 
+/// Enough of an iterator to take a range for through something that offers only Items(index).
+template <class TIndexed>
+struct TIndexPosition {
+  TIndexed* List;
+  Integer Index;
+
+  decltype(auto) operator*() const { return List->Items(Index); }
+  void operator++() { ++Index; }
+  bool operator==(const TIndexPosition&) const = default;
+};
+
 /// Walks a range of pointers and yields the objects behind them.
 template <class TBaseIterator, class T>
 class TPointeeIterator {

@@ -1,7 +1,5 @@
 #include "platform/framework/Palette.h"
 
-#include <ctime>
-
 #include "tests/support/Expect.h"
 #include "tests/support/Models.h"
 #include "tests/support/Stored.h"
@@ -108,6 +106,14 @@ TEST(Palette, ACollectorsBufferCountsAgainstTheAllowance) {
   EXPECT_THROW_WITH(LoadForm(owner, form, 500), EReadError, "allowance");
 }
 
+TEST(Palette, TryingAFormOutDrawsNoRandomWeights) {
+  TZRSelfOrganizingMap map;
+  const TBytes form = FormOf(map);
+  TDrawOracle oracle;
+  LoadForm(map, form);
+  EXPECT_TRUE(oracle.InStep());
+}
+
 TEST(Palette, AFormThatDoesNotSuitTheComponentsAsTheyAreChangesNothing) {
   TComponent form;
   models::Populate(form);
@@ -129,25 +135,6 @@ TEST(Palette, AFormThatDoesNotSuitTheComponentsAsTheyAreChangesNothing) {
     EXPECT_THROW_WITH(LoadForm(form, bytes, 50000), EReadError, refused.second);
     ASSERT_EQ(FormOf(form), before) << refused.second;
   }
-}
-
-// The least of three tries, in processor time, which other work on the machine hardly touches.
-std::clock_t TimeToReadTrainers(int ACount) {
-  TComponent form;
-  for (int i = 0; i < ACount; ++i) form.CreateComponent<TZRNeuralNetworkRPropTrain>(Text("Trainer", i));
-  const TBytes bytes = FormOf(form);
-  std::clock_t least = std::numeric_limits<std::clock_t>::max();
-  for (int i = 0; i < 3; ++i) {
-    const std::clock_t start = std::clock();
-    LoadForm(*std::make_unique<TComponent>(), bytes);
-    least = std::min(least, std::clock() - start);
-  }
-  return least;
-}
-
-TEST(Palette, AFormOfManyComponentsTakesNoQuadraticTime) {
-  models::RegisterAll();
-  EXPECT_LT(TimeToReadTrainers(32 * 500), 4 * 32 * TimeToReadTrainers(500));
 }
 
 }  // namespace

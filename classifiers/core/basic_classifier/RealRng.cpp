@@ -3,10 +3,13 @@
 #include <mutex>
 
 #include "platform/dravenor/RandomReals.h"
+#include "platform/framework/Form.h"
 
 namespace zerith {
 
 Real GZRRealRng(Real ALow, Real AHigh) {
+  if (IsRehearsingForm()) return ALow;  // a stand-in's weights are never used, and must not use the sequence up
+
   static std::mutex mutex;
   static Cardinal seed = 0;
 

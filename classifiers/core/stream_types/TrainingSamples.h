@@ -71,17 +71,8 @@ class ZERITH_EXPORT IZRTrainingDataArray : public IDRData {
   Integer Count() const { return GetCount(); }
   Ref<IZRTrainingDataItem> Items(Integer AIndex) const { return GetItem(AIndex); }
 
-  /// Enough of an iterator for a range for.
-  struct TPosition {
-    const IZRTrainingDataArray* Array;
-    Integer Index;
-
-    Ref<IZRTrainingDataItem> operator*() const { return Array->GetItem(Index); }
-    void operator++() { ++Index; }
-    bool operator==(const TPosition&) const = default;
-  };
-  TPosition begin() const { return {this, 0}; }
-  TPosition end() const { return {this, GetCount()}; }
+  TIndexPosition<const IZRTrainingDataArray> begin() const { return {this, 0}; }
+  TIndexPosition<const IZRTrainingDataArray> end() const { return {this, GetCount()}; }
 };
 
 class ZERITH_EXPORT TZRTrainingDataArray : public TObject, public IZRTrainingDataArray {

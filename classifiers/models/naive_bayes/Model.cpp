@@ -97,7 +97,9 @@ void TZRNaiveBayesModel::FitClass(std::size_t AClass) {
     FAvg[AClass][i] = FCount[AClass][i] > 0 ? FSum[AClass][i] / FCount[AClass][i] : 0.0;
   }
   const TMatrix covariance = Covariance(AClass);
-  if (!std::ranges::all_of(covariance, AllFinite)) {
+  Real trace = 0.0;  // the sum of the eigenvalues
+  for (std::size_t i = 0; i < FeatureCount(); ++i) trace += covariance[i][i];
+  if (!std::isfinite(trace) || !std::ranges::all_of(covariance, AllFinite)) {
     throw EArgumentException(Text("TZRNaiveBayes: the features of class ", FLabels.Values()[AClass],
                                   " are so large that their covariance overflows"));
   }

@@ -37,7 +37,7 @@ class ZERITH_EXPORT TZRNaiveBayesModel {
   std::vector<TVector> FAvg;
   std::vector<TVector> FInvEigenValues;
   std::vector<TMatrix> FProductSum;
-  /// Row i is the eigenvector that belongs to eigenvalue i.
+  /// One eigenvector per row, in the order of the eigenvalues.
   std::vector<TMatrix> FCovRotateMats;
   /// The logarithm of each covariance matrix's determinant.
   TVector FClasses;

@@ -61,7 +61,7 @@ class ZERITH_EXPORT TZRNeuralNetworkLayer : public TObject, protected TZRLayerAr
 };
 
 /// A network's layers: the hidden ones in order, then the output neurons.
-class TZRNeuronLayers : public TReferenceList<TZRNeuralNetworkLayer> {
+class TZRNeuronLayers : public TObject, public TReferenceList<TZRNeuralNetworkLayer> {
  protected:
   friend class TZRNeuralNetwork;
 };

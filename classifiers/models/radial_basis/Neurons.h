@@ -28,6 +28,8 @@ class ZERITH_EXPORT TZRRadialBasisFunctionNeuron : public TObject,
  public:
   /// Copies the values.
   TZRRadialBasisFunctionNeuron(Ref<IKMLock> ALock, std::span<const Real> AValues, Real ACategory, Real AInfluenceField);
+  static Ref<TZRRadialBasisFunctionNeuron> Create(Ref<IKMLock> ALock, const Ref<IDRRealBuffer>& AValues, Real ACategory,
+                                                  Real AInfluenceField);
 
   TZRRadialBasisFunctionNeuron& GetInstance() override { return *this; }
 
@@ -55,7 +57,7 @@ class ZERITH_EXPORT TZRRadialBasisFunctionNeuron : public TObject,
 };
 
 /// The prototypes, in the order of their making.
-class TZRRadialBasisFunctionNeurons : public TInterfaceList<TZRRadialBasisFunctionNeuron> {
+class TZRRadialBasisFunctionNeurons : public TObject, public TInterfaceList<TZRRadialBasisFunctionNeuron> {
  protected:
   friend class TZRRadialBasisFunctionNetwork;
 

@@ -13,7 +13,7 @@ class TZRSelfOrganizingMap;
 class TZRSelfOrganizingNodes;
 
 /// The weight vector of one node, one weight per input of the map. An index outside it throws EListError.
-class TZRSelfOrganizingNodeWeights : public TList<Real> {
+class TZRSelfOrganizingNodeWeights : public TObject, public TList<Real> {
  public:
   void SetItem(Integer AIndex, Real AValue) { FItems[CheckedIndex(AIndex, FItems.size())] = AValue; }
 
@@ -78,6 +78,9 @@ class ZERITH_EXPORT TZRSelfOrganizingNodeRow : public TZRSelfOrganizingElement {
   TZRSelfOrganizingNode& Items(Integer AColumn);
   TZRSelfOrganizingNode& GetItem(Integer AColumn) { return Items(AColumn); }
 
+  TIndexPosition<TZRSelfOrganizingNodeRow> begin() { return {this, 0}; }
+  TIndexPosition<TZRSelfOrganizingNodeRow> end() { return {this, Count()}; }
+
  protected:
   Integer FIndex;
 };
@@ -93,6 +96,9 @@ class ZERITH_EXPORT TZRSelfOrganizingNodeRows : public TZRSelfOrganizingElement 
   /// The view of a row, the same one every time, also below the grid. Throws EListError for a negative row.
   TZRSelfOrganizingNodeRow& Items(Integer ARow);
   TZRSelfOrganizingNodeRow& GetItem(Integer ARow) { return Items(ARow); }
+
+  TIndexPosition<TZRSelfOrganizingNodeRows> begin() { return {this, 0}; }
+  TIndexPosition<TZRSelfOrganizingNodeRows> end() { return {this, Count()}; }
 
  protected:
   TOnDemandList<TZRSelfOrganizingNodeRow> FList;

@@ -101,7 +101,11 @@ TEST_F(MapTest, ViewsFollowTheGridAndRefuseWhatLiesOutside) {
   EXPECT_THROW(node.Weights().SetItem(2, 0), EListError);
   EXPECT_THROW(FMap.Nodes().SetWidth(1U << 30), EArgumentException);
   EXPECT_THROW(FMap.Nodes().SetHeight(1U << 30), EArgumentException);
-  EXPECT_EQ(row.Count(), 4);
+  Integer number = 0;
+  for (auto& eachRow : FMap.Nodes().Rows()) {
+    for (auto& eachNode : eachRow) EXPECT_EQ(&eachNode, &FMap.Nodes().Items(number++));
+  }
+  EXPECT_EQ(number, 8);
 }
 
 TEST_F(MapTest, ANodeMeasuresAndMoves) {

@@ -126,6 +126,20 @@ TEST_F(FormTest, FillsAnExistingComponentAndRestoresItsDefaults) {
   EXPECT_EQ(second.OnTouch()(), 7);
 }
 
+TEST_F(FormTest, PairsUnnamedComponentsInOrderAndFindsTheRoot) {
+  FFirst.SetPartner(nullptr);
+  FFirst.CreateComponent<TPanel>().SetSize(1);
+  FFirst.CreateComponent<TPanel>().SetPartner(&FFirst);
+  TPanel copy;
+  TPanel one(&copy);
+  TPanel two(&copy);
+  LoadForm(copy, FormOf(FFirst));
+
+  EXPECT_EQ(copy.ComponentCount(), 2);
+  EXPECT_EQ(one.Size(), 1);
+  EXPECT_EQ(two.Partner(), &copy);
+}
+
 TEST_F(FormTest, ARefusedFormChangesNothing) {
   TStoredValue deep = List("TPanel", "", List());
   for (int i = 0; i < 70; ++i) deep = List("TPanel", "", List(), deep);
