@@ -1,6 +1,7 @@
 #include "classifiers/models/ZRKNearestNeighbor.h"
 
 #include <cmath>
+#include <limits>
 
 #include "classifiers/core/Kernels.h"
 #include "classifiers/core/Registration.h"
@@ -20,10 +21,10 @@ class TZRKNNDistanceList : public TList<TZRKNNDistanceItem> {
   explicit TZRKNNDistanceList(Integer ALimit) : FLimit(ALimit) {}
 
   void AddDistance(Integer AResult, Real ADistance) {
-    const bool full = Count() == FLimit;
-    if ((full && FItems.back().FDistance < ADistance) || std::isnan(ADistance)) return;
-    if (full) FItems.pop_back();
+    if (!(ADistance <= FReach)) return;  // also for NaN
+    if (Count() == FLimit) FItems.pop_back();
     FItems.insert(FItems.begin() + FindIndex(ADistance), {ADistance, AResult});
+    if (Count() == FLimit) FReach = FItems.back().FDistance;
   }
 
  private:
@@ -33,6 +34,8 @@ class TZRKNNDistanceList : public TList<TZRKNNDistanceItem> {
   }
 
   Integer FLimit;
+  /// The largest distance that can still enter the list.
+  Real FReach = std::numeric_limits<Real>::infinity();
 };
 
 }  // namespace
