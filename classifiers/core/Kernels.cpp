@@ -53,20 +53,43 @@ void AddWeightedRows(std::span<Real> ATarget, std::span<const TRow> ARows, std::
   }
 }
 
+void AddOuterProductsToRow(TMatrix& ASums, std::size_t ARow, std::size_t AFirstColumn, std::span<const TRow> ALefts,
+                           std::span<const TRow> ARights) {
+  const auto target = std::span(ASums[ARow]).subspan(AFirstColumn);
+  if (target.empty()) return;
+  for (std::size_t k = 0; k < ARights.size(); ++k) {
+    AddWeightedRows(target, ARights.subspan(k, 1), AFirstColumn, ALefts[k].subspan(ARow));
+  }
+}
+
+void AddOuterProducts(TMatrix& ASums, std::span<const TRow> ALefts, std::span<const TRow> ARights, TMatrixPart APart) {
+  for (std::size_t i = 0; i < ASums.size(); ++i) {
+    AddOuterProductsToRow(ASums, i, APart == mpUpperTriangle ? i : 0, ALefts, ARights);
+  }
+}
+
 void MoveToward(std::span<Real> AValues, TRow AGoal, Real AShare) {
   for (std::size_t j = 0; j < AValues.size(); ++j) AValues[j] += (AGoal[j] - AValues[j]) * AShare;
 }
 
-void StepWithMomentum(std::span<Real> AWeights, std::span<Real> AChanges, TRow AInputs, Real AScale, Real AGradient,
-                      Real AMoment) {
-  for (std::size_t j = 0; j < AWeights.size(); ++j) {
-    const Real change = AScale * AInputs[j] * AGradient + AMoment * AChanges[j];
-    AChanges[j] = change;
-    AWeights[j] += change;
+void StepWithMomentum(TMatrix& AWeights, TMatrix& AChanges, TRow AInputs, Real AScale, TRow AGradients, Real AMoment) {
+  for (std::size_t r = 0; r < AGradients.size(); ++r) {
+    Real* __restrict weights = AWeights[r].data();
+    Real* __restrict changes = AChanges[r].data();
+    const Real gradient = AGradients[r];
+    for (std::size_t j = 0; j < AInputs.size(); ++j) {
+      changes[j] = AScale * AInputs[j] * gradient + AMoment * changes[j];
+      weights[j] += changes[j];
+    }
   }
 }
 
-constexpr TKernels kKernels{AddRowSums, AddWeightedRows, MoveToward, StepWithMomentum};
+void TakeSquareRoots(std::span<Real> AValues) {
+  for (Real& value : AValues) value = std::sqrt(value);
+}
+
+constexpr TKernels kKernels{AddRowSums, AddWeightedRows,  AddOuterProducts,
+                            MoveToward, StepWithMomentum, TakeSquareRoots};
 
 }  // namespace portable
 
@@ -76,7 +99,9 @@ namespace avx2 {
 #define ZERITH_AVX2 __attribute__((target("avx2"), flatten))
 
 constexpr std::size_t kLanes = 4;
-constexpr std::size_t kBlockRows = 2 * kLanes;
+constexpr std::size_t kTileWidth = 2 * kLanes;
+constexpr int kLowHalves = 0x20;
+constexpr int kHighHalves = 0x31;
 
 template <TTerm kTerm>
 ZERITH_AVX2 __m256d Term(__m256d ALeft, __m256d ARight) {
@@ -85,51 +110,68 @@ ZERITH_AVX2 __m256d Term(__m256d ALeft, __m256d ARight) {
   return kTerm == tmSquaredDifference ? difference * difference : _mm256_andnot_pd(_mm256_set1_pd(-0.0), difference);
 }
 
-// Adds the terms of two neighbouring columns of four rows to the rows' running sums, one sum per lane. Loading rows
-// 0 and 2, and rows 1 and 3, into the halves of a vector does most of the transposing on the way.
+// Adds the terms of four neighbouring columns of four rows to the rows' running sums, one sum per lane. The terms
+// are formed row by row and then transposed, so that the columns can be added in their order.
 template <TTerm kTerm>
-ZERITH_AVX2 __m256d AddColumnPair(__m256d ASums, const Real* const* ARows, std::size_t AColumn, __m256d AVectorPair) {
-  const __m256d even = Term<kTerm>(_mm256_loadu2_m128d(ARows[2] + AColumn, ARows[0] + AColumn), AVectorPair);
-  const __m256d odd = Term<kTerm>(_mm256_loadu2_m128d(ARows[3] + AColumn, ARows[1] + AColumn), AVectorPair);
-  return ASums + _mm256_unpacklo_pd(even, odd) + _mm256_unpackhi_pd(even, odd);
+ZERITH_AVX2 __m256d AddSquare(__m256d ASums, const TRow* ARows, TRow AVector, std::size_t AColumn) {
+  __m256d terms[kLanes];
+  for (std::size_t r = 0; r < kLanes; ++r) {
+    terms[r] = Term<kTerm>(_mm256_loadu_pd(&ARows[r][AColumn]), _mm256_loadu_pd(&AVector[AColumn]));
+  }
+  const __m256d evenTop = _mm256_unpacklo_pd(terms[0], terms[1]);
+  const __m256d oddTop = _mm256_unpackhi_pd(terms[0], terms[1]);
+  const __m256d evenBottom = _mm256_unpacklo_pd(terms[2], terms[3]);
+  const __m256d oddBottom = _mm256_unpackhi_pd(terms[2], terms[3]);
+  return ASums + _mm256_permute2f128_pd(evenTop, evenBottom, kLowHalves) +
+         _mm256_permute2f128_pd(oddTop, oddBottom, kLowHalves) +
+         _mm256_permute2f128_pd(evenTop, evenBottom, kHighHalves) +
+         _mm256_permute2f128_pd(oddTop, oddBottom, kHighHalves);
 }
 
-// Sums up to eight rows side by side as far as all of them go, and the rest of each on its own.
+// How far the vector and all the rows go. Rows are seldom short, and a test for that is cheaper than a minimum.
+std::size_t SharedLength(std::span<const TRow> ARows, TRow AVector) {
+  if (std::ranges::none_of(ARows, [&](TRow ARow) { return ARow.size() < AVector.size(); })) return AVector.size();
+  return std::ranges::min(ARows, {}, &TRow::size).size();
+}
+
+// Sums kVectors * kLanes rows side by side as far as all of them go, and the rest of each on its own.
+template <TTerm kTerm, std::size_t kVectors>
+ZERITH_AVX2 void AddBlockSums(const TRow* ARows, TRow AVector, Real* ASums) {
+  constexpr std::size_t kRows = kVectors * kLanes;
+  const std::size_t shared = SharedLength({ARows, kRows}, AVector) / kLanes * kLanes;
+
+  __m256d sums[kVectors];
+  for (std::size_t v = 0; v < kVectors; ++v) sums[v] = _mm256_loadu_pd(ASums + v * kLanes);
+  for (std::size_t j = 0; j < shared; j += kLanes) {
+    for (std::size_t v = 0; v < kVectors; ++v) sums[v] = AddSquare<kTerm>(sums[v], ARows + v * kLanes, AVector, j);
+  }
+  for (std::size_t v = 0; v < kVectors; ++v) _mm256_storeu_pd(ASums + v * kLanes, sums[v]);
+
+  if (shared == AVector.size()) return;
+  for (std::size_t r = 0; r < kRows; ++r) ASums[r] = portable::ContinueSum<kTerm>(ASums[r], ARows[r], AVector, shared);
+}
+
+// The same for at most kLanes rows, the last of which fills the spare lanes.
 template <TTerm kTerm>
-ZERITH_AVX2 void AddBlockSums(std::span<const TRow> ARows, TRow AVector, Real* ASums) {
-  std::array<const Real*, kBlockRows> rows;
-  std::array<Real, kBlockRows> sums;
-  std::size_t shared = AVector.size();
-  for (std::size_t r = 0; r < kBlockRows; ++r) {
-    const std::size_t source = std::min(r, ARows.size() - 1);  // a short block repeats its last row
-    rows[r] = ARows[source].data();
+ZERITH_AVX2 void AddShortBlockSums(std::span<const TRow> ARows, TRow AVector, Real* ASums) {
+  std::array<TRow, kLanes> rows;
+  std::array<Real, kLanes> sums;
+  for (std::size_t r = 0; r < kLanes; ++r) {
+    const std::size_t source = std::min(r, ARows.size() - 1);
+    rows[r] = ARows[source];
     sums[r] = ASums[source];
-    shared = std::min(shared, ARows[source].size());
   }
-  shared -= shared % 2;
-
-  __m256d low = _mm256_setr_pd(sums[0], sums[1], sums[2], sums[3]);
-  __m256d high = _mm256_setr_pd(sums[4], sums[5], sums[6], sums[7]);
-  for (std::size_t j = 0; j < shared; j += 2) {
-    const __m256d pair = _mm256_loadu2_m128d(AVector.data() + j, AVector.data() + j);
-    low = AddColumnPair<kTerm>(low, rows.data(), j, pair);
-    high = AddColumnPair<kTerm>(high, rows.data() + kLanes, j, pair);
-  }
-  _mm256_storeu_pd(sums.data(), low);
-  _mm256_storeu_pd(sums.data() + kLanes, high);
-
-  for (std::size_t r = 0; r < ARows.size(); ++r) {
-    ASums[r] = portable::ContinueSum<kTerm>(sums[r], ARows[r], AVector, shared);
-  }
+  AddBlockSums<kTerm, 1>(rows.data(), AVector, sums.data());
+  std::copy_n(sums.begin(), ARows.size(), ASums);
 }
 
 template <TTerm kTerm>
 ZERITH_AVX2 void AddAllBlockSums(std::span<const TRow> ARows, TRow AVector, std::span<Real> ASums) {
-  std::size_t first = 0;
-  for (; first + kBlockRows <= ARows.size(); first += kBlockRows) {
-    AddBlockSums<kTerm>(ARows.subspan(first, kBlockRows), AVector, &ASums[first]);
+  std::size_t r = 0;
+  for (; r + 2 * kLanes <= ARows.size(); r += 2 * kLanes) AddBlockSums<kTerm, 2>(&ARows[r], AVector, &ASums[r]);
+  for (; r < ARows.size(); r += kLanes) {
+    AddShortBlockSums<kTerm>(ARows.subspan(r, std::min(kLanes, ARows.size() - r)), AVector, &ASums[r]);
   }
-  if (first < ARows.size()) AddBlockSums<kTerm>(ARows.subspan(first), AVector, &ASums[first]);
 }
 
 void AddRowSums(TTerm ATerm, std::span<const TRow> ARows, TRow AVector, std::span<Real> ASums) {
@@ -165,18 +207,66 @@ ZERITH_AVX2 void AddWeightedStrips(std::span<Real> ATarget, std::span<const TRow
   }
 }
 
+// Keeps kTileWidth columns of kRows rows of the sums in registers while all the vectors pass by.
+template <std::size_t kRows>
+ZERITH_AVX2 void AddOuterTile(TMatrix& ASums, std::size_t ARow, std::size_t AColumn, std::span<const TRow> ALefts,
+                              std::span<const TRow> ARights) {
+  __m256d low[kRows];
+  __m256d high[kRows];
+  for (std::size_t r = 0; r < kRows; ++r) {
+    low[r] = _mm256_loadu_pd(&ASums[ARow + r][AColumn]);
+    high[r] = _mm256_loadu_pd(&ASums[ARow + r][AColumn + kLanes]);
+  }
+  for (std::size_t k = 0; k < ARights.size(); ++k) {
+    for (std::size_t r = 0; r < kRows; ++r) {
+      const __m256d left = _mm256_set1_pd(ALefts[k][ARow + r]);
+      low[r] += _mm256_loadu_pd(&ARights[k][AColumn]) * left;
+      high[r] += _mm256_loadu_pd(&ARights[k][AColumn + kLanes]) * left;
+    }
+  }
+  for (std::size_t r = 0; r < kRows; ++r) {
+    _mm256_storeu_pd(&ASums[ARow + r][AColumn], low[r]);
+    _mm256_storeu_pd(&ASums[ARow + r][AColumn + kLanes], high[r]);
+  }
+}
+
+// Covers the rows from ARow on with bands of tiles, kRows high while those fit, then lower.
+template <std::size_t kRows>
+ZERITH_AVX2 void AddOuterBands(TMatrix& ASums, std::size_t ARow, std::span<const TRow> ALefts,
+                               std::span<const TRow> ARights, TMatrixPart APart) {
+  for (; ARow + kRows <= ASums.size(); ARow += kRows) {
+    std::size_t j = APart == mpUpperTriangle ? ARow - ARow % kTileWidth : 0;
+    for (; j + kTileWidth <= ASums[ARow].size(); j += kTileWidth) AddOuterTile<kRows>(ASums, ARow, j, ALefts, ARights);
+    for (std::size_t r = 0; r < kRows; ++r) portable::AddOuterProductsToRow(ASums, ARow + r, j, ALefts, ARights);
+  }
+  if constexpr (kRows > 1) AddOuterBands<kRows / 2>(ASums, ARow, ALefts, ARights, APart);
+}
+
+void AddOuterProducts(TMatrix& ASums, std::span<const TRow> ALefts, std::span<const TRow> ARights, TMatrixPart APart) {
+  AddOuterBands<4>(ASums, 0, ALefts, ARights, APart);
+}
+
 // The element-wise loops need no rewriting: inlined here, the compiler widens them.
 
 ZERITH_AVX2 void MoveToward(std::span<Real> AValues, TRow AGoal, Real AShare) {
   portable::MoveToward(AValues, AGoal, AShare);
 }
 
-ZERITH_AVX2 void StepWithMomentum(std::span<Real> AWeights, std::span<Real> AChanges, TRow AInputs, Real AScale,
-                                  Real AGradient, Real AMoment) {
-  portable::StepWithMomentum(AWeights, AChanges, AInputs, AScale, AGradient, AMoment);
+ZERITH_AVX2 void StepWithMomentum(TMatrix& AWeights, TMatrix& AChanges, TRow AInputs, Real AScale, TRow AGradients,
+                                  Real AMoment) {
+  portable::StepWithMomentum(AWeights, AChanges, AInputs, AScale, AGradients, AMoment);
 }
 
-constexpr TKernels kKernels{AddRowSums, AddWeightedStrips<8>, MoveToward, StepWithMomentum};
+// The compiler cannot widen this one, because std::sqrt may set errno.
+ZERITH_AVX2 void TakeSquareRoots(std::span<Real> AValues) {
+  for (; AValues.size() >= kLanes; AValues = AValues.subspan(kLanes)) {
+    _mm256_storeu_pd(AValues.data(), _mm256_sqrt_pd(_mm256_loadu_pd(AValues.data())));
+  }
+  portable::TakeSquareRoots(AValues);
+}
+
+constexpr TKernels kKernels{AddRowSums, AddWeightedStrips<8>, AddOuterProducts,
+                            MoveToward, StepWithMomentum,     TakeSquareRoots};
 
 }  // namespace avx2
 #endif
@@ -192,18 +282,12 @@ const TKernels& Best() {
   return portable::kKernels;
 }
 
-void AddOuterProducts(std::vector<std::vector<Real>>& ASums, std::span<const TRow> ALefts,
-                      std::span<const TRow> ARights, TMatrixPart APart) {
-  // So many vectors stay in the first-level cache while every row of the sums passes over them.
+void AddOuterProducts(TMatrix& ASums, std::span<const TRow> ALefts, std::span<const TRow> ARights, TMatrixPart APart) {
+  // So many vectors stay in the first-level cache while all of the sums pass over them.
   constexpr std::size_t kAtOnce = 32;
-  std::array<Real, kAtOnce> column{};
   for (std::size_t first = 0; first < ARights.size(); first += kAtOnce) {
-    const auto rights = ARights.subspan(first, std::min(kAtOnce, ARights.size() - first));
-    for (std::size_t i = 0; i < ASums.size(); ++i) {
-      for (std::size_t k = 0; k < rights.size(); ++k) column[k] = ALefts[first + k][i];
-      const std::size_t start = APart == mpUpperTriangle ? i : 0;
-      Best().AddWeightedRows(std::span(ASums[i]).subspan(start), rights, start, column);
-    }
+    const std::size_t count = std::min(kAtOnce, ARights.size() - first);
+    Best().AddOuterProducts(ASums, ALefts.subspan(first, count), ARights.subspan(first, count), APart);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/framework/Types.h"
@@ -15,12 +16,16 @@
 namespace zerith::kernels {
 
 using TRow = std::span<const Real>;
+/// Rows of one length.
+using TMatrix = std::vector<std::vector<Real>>;
 
 enum TTerm : std::uint8_t {
   tmProduct,             ///< a * b
   tmSquaredDifference,   ///< (a - b) * (a - b)
   tmAbsoluteDifference,  ///< |a - b|
 };
+
+enum TMatrixPart : std::uint8_t { mpWhole, mpUpperTriangle };
 
 /// The loops for one instruction set.
 struct TKernels {
@@ -32,13 +37,21 @@ struct TKernels {
   void (*AddWeightedRows)(std::span<Real> ATarget, std::span<const TRow> ARows, std::size_t AFirstColumn,
                           TRow AWeights);
 
+  /// For each k ascending, for every i and j in that part of the matrix: ASums[i][j] += ARights[k][j] * ALefts[k][i].
+  /// Entries outside the part may get the same.
+  void (*AddOuterProducts)(TMatrix& ASums, std::span<const TRow> ALefts, std::span<const TRow> ARights,
+                           TMatrixPart APart);
+
   /// For every j of the values: AValues[j] += (AGoal[j] - AValues[j]) * AShare.
   void (*MoveToward)(std::span<Real> AValues, TRow AGoal, Real AShare);
 
-  /// For every j of the weights: AChanges[j] = AScale * AInputs[j] * AGradient + AMoment * AChanges[j], then
-  /// AWeights[j] += AChanges[j].
-  void (*StepWithMomentum)(std::span<Real> AWeights, std::span<Real> AChanges, TRow AInputs, Real AScale,
-                           Real AGradient, Real AMoment);
+  /// For each gradient r and input j: AChanges[r][j] = AScale * AInputs[j] * AGradients[r] + AMoment * AChanges[r][j],
+  /// then AWeights[r][j] += AChanges[r][j]. No two of the arrays may overlap.
+  void (*StepWithMomentum)(TMatrix& AWeights, TMatrix& AChanges, TRow AInputs, Real AScale, TRow AGradients,
+                           Real AMoment);
+
+  /// For every j: AValues[j] = sqrt(AValues[j]).
+  void (*TakeSquareRoots)(std::span<Real> AValues);
 };
 
 /// The loops that run anywhere.
@@ -47,36 +60,40 @@ const TKernels& Portable();
 /// The fastest loops that this processor can run.
 const TKernels& Best();
 
-/// How many rows the two helpers below hand to a kernel at once.
+/// How many rows the helpers below hand to a kernel at once.
 inline constexpr std::size_t kBatch = 64;
+
+/// Gathers ARowAt(0) to ARowAt(ACount - 1) in batches, and calls AUse(number of its first row, batch) for each.
+template <class TRowAt, class TUse>
+void ForEachBatch(std::size_t ACount, TRowAt ARowAt, TUse AUse) {
+  std::array<TRow, kBatch> rows;
+  for (std::size_t first = 0; first < ACount; first += kBatch) {
+    const std::size_t count = std::min(kBatch, ACount - first);
+    for (std::size_t r = 0; r < count; ++r) rows[r] = ARowAt(first + r);
+    AUse(first, std::span<const TRow>(rows.data(), count));
+  }
+}
 
 /// AddRowSums for rows that lie anywhere: ARowAt(r) gives the row of ASums[r].
 template <class TRowAt>
 void AddRowSums(TTerm ATerm, TRowAt ARowAt, TRow AVector, std::span<Real> ASums) {
-  std::array<TRow, kBatch> rows;
-  for (std::size_t first = 0; first < ASums.size(); first += kBatch) {
-    const std::size_t count = std::min(kBatch, ASums.size() - first);
-    for (std::size_t r = 0; r < count; ++r) rows[r] = ARowAt(first + r);
-    Best().AddRowSums(ATerm, {rows.data(), count}, AVector, ASums.subspan(first, count));
-  }
+  ForEachBatch(ASums.size(), ARowAt, [&](std::size_t AFirst, std::span<const TRow> ARows) {
+    Best().AddRowSums(ATerm, ARows, AVector, ASums.subspan(AFirst));
+  });
 }
 
 /// Calls AVisit(r, sum) for r from 0 to ACount - 1, with the sum of the terms of ARowAt(r) and the vector.
 template <class TRowAt, class TVisit>
 void ForEachRowSum(TTerm ATerm, std::size_t ACount, TRowAt ARowAt, TRow AVector, TVisit AVisit) {
-  for (std::size_t first = 0; first < ACount; first += kBatch) {
-    const std::size_t count = std::min(kBatch, ACount - first);
-    std::array<Real, kBatch> sums{};
-    AddRowSums(ATerm, [&](std::size_t ARow) { return ARowAt(first + ARow); }, AVector, {sums.data(), count});
-    for (std::size_t r = 0; r < count; ++r) AVisit(first + r, sums[r]);
-  }
+  std::array<Real, kBatch> sums{};
+  ForEachBatch(ACount, ARowAt, [&](std::size_t AFirst, std::span<const TRow> ARows) {
+    Best().AddRowSums(ATerm, ARows, AVector, sums);
+    for (std::size_t r = 0; r < ARows.size(); ++r) AVisit(AFirst + r, std::exchange(sums[r], 0.0));
+  });
 }
 
-enum TMatrixPart : std::uint8_t { mpWhole, mpUpperTriangle };
-
-/// For each k ascending, for every i and j in that part of the matrix: ASums[i][j] += ARights[k][j] * ALefts[k][i].
-void AddOuterProducts(std::vector<std::vector<Real>>& ASums, std::span<const TRow> ALefts,
-                      std::span<const TRow> ARights, TMatrixPart APart);
+/// The best AddOuterProducts, for more vectors than fit in the cache.
+void AddOuterProducts(TMatrix& ASums, std::span<const TRow> ALefts, std::span<const TRow> ARights, TMatrixPart APart);
 
 /// The sum of the terms of one row and the vector.
 inline Real RowSum(TTerm ATerm, TRow ARow, TRow AVector) {

@@ -116,10 +116,10 @@ void TZRSelfOrganizingMap::Predict(const Ref<IDRRealBuffer>& AFeatures) {
   const std::span<Real> values = distances->Values();
   kernels::AddRowSums(
       kernels::tmSquaredDifference, [this](std::size_t ANode) { return WeightsOf(ANode); }, features, values);
+  kernels::Best().TakeSquareRoots(values);
   Integer nearest = 0;
   Real smallest = kZRHuge;
   for (std::size_t node = 0; node < values.size(); ++node) {
-    values[node] = std::sqrt(values[node]);
     if (!(values[node] < smallest)) continue;
     smallest = values[node];
     nearest = static_cast<Integer>(node);

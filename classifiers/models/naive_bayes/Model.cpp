@@ -80,10 +80,7 @@ void TZRNaiveBayesModel::Accumulate(std::size_t AClass, std::span<const kernels:
     }
     count += static_cast<Integer>(ASamples.size());
   }
-  TVector& sums = FSum[AClass];
-  for (const kernels::TRow sample : ASamples) {
-    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += sample[i];
-  }
+  kernels::Best().AddWeightedRows(FSum[AClass], ASamples, 0, TVector(ASamples.size(), 1.0));
   kernels::AddOuterProducts(FProductSum[AClass], ASamples, ASamples, kernels::mpUpperTriangle);
   MirrorTriangle(FProductSum[AClass], false);
 }

@@ -8,10 +8,10 @@
 namespace zerith {
 namespace {
 
-/// The changes last made to a neuron.
+/// The changes last made to each neuron of a layer.
 struct TZRTrainBackpropNeuronData {
-  std::vector<Real> DeltaWeights;
-  Real DeltaBias = 0.0;
+  kernels::TMatrix DeltaWeights;
+  std::vector<Real> DeltaBias;
 };
 
 class TBackpropRun final : public TZRTrainingRun {
@@ -23,7 +23,8 @@ class TBackpropRun final : public TZRTrainingRun {
         FOrder(FSamples.size()) {
     for (std::size_t l = 0; l < FNetwork.LayerCount(); ++l) {
       const std::size_t count = FNetwork.Layer(l).FBias.size();
-      FNeurons.emplace_back(count, TZRTrainBackpropNeuronData{std::vector<Real>(FNetwork.InputsOf(l).size())});
+      const std::vector<Real> row(FNetwork.InputsOf(l).size());
+      FNeurons.push_back({kernels::TMatrix(count, row), std::vector<Real>(count)});
       FErrors.emplace_back(count);
     }
   }
@@ -48,21 +49,20 @@ class TBackpropRun final : public TZRTrainingRun {
     const Real scale = FSettings.Scale();
     const Real moment = FSettings.Moment();
     std::vector<Real>& gradients = FErrors[ALayer];
+    auto& [deltaWeights, deltaBias] = FNeurons[ALayer];
     for (std::size_t m = 0; m < gradients.size(); ++m) {
-      TZRTrainBackpropNeuronData& neuron = FNeurons[ALayer][m];
       gradients[m] *= layer.FDerivativeArray[m];
-      neuron.DeltaBias = scale * gradients[m] + moment * neuron.DeltaBias;
-      layer.FBias[m] += neuron.DeltaBias;
-      kernels::Best().StepWithMomentum(layer.FSynapseWArray[m], neuron.DeltaWeights, inputs, scale, gradients[m],
-                                       moment);
+      deltaBias[m] = scale * gradients[m] + moment * deltaBias[m];
+      layer.FBias[m] += deltaBias[m];
     }
+    kernels::Best().StepWithMomentum(layer.FSynapseWArray, deltaWeights, inputs, scale, gradients, moment);
     // Through the weights as just changed, not those of the forward pass.
     if (ALayer > 0) PassErrorsBack(ALayer, gradients, FErrors[ALayer - 1]);
   }
 
   const TZRNeuralNetworkTrainingWeights& FSettings;
   TSampleOrder FOrder;
-  std::vector<std::vector<TZRTrainBackpropNeuronData>> FNeurons;
+  std::vector<TZRTrainBackpropNeuronData> FNeurons;
   /// Per layer and neuron, the error signal for the present sample, until StepLayer turns it into the gradient.
   std::vector<std::vector<Real>> FErrors;
 };

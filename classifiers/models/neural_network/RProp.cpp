@@ -7,7 +7,7 @@
 namespace zerith {
 namespace {
 
-using TMatrix = std::vector<std::vector<Real>>;
+using kernels::TMatrix;
 
 constexpr std::size_t kInputValuesPerWindow = 32768;
 

@@ -58,19 +58,59 @@ TEST_P(KernelsTest, WeightedRowsAddInRowOrder) {
   }
 }
 
+TEST_P(KernelsTest, OuterProductsAddInOrderOverThePartAskedFor) {
+  for (const TMatrixPart part : {mpWhole, mpUpperTriangle}) {
+    for (std::size_t height = 0; height <= 19; ++height) {
+      const std::size_t width = part == mpWhole ? 21 - height : height;
+      const TTable lefts = RandomTable(5, height, 1);
+      const TTable rights = RandomTable(5, width, 2);
+      TTable sums = RandomTable(height, width, 3);
+      const TTable before = sums;
+      GetParam()->AddOuterProducts(sums, Views(lefts), Views(rights), part);
+      for (std::size_t i = 0; i < height; ++i) {
+        for (std::size_t j = part == mpWhole ? 0 : i; j < width; ++j) {
+          Real expected = before[i][j];
+          for (std::size_t k = 0; k < rights.size(); ++k) expected += rights[k][j] * lefts[k][i];
+          ASSERT_EQ(sums[i][j], expected) << i << ", " << j << " of " << height << " x " << width;
+        }
+      }
+    }
+  }
+}
+
 TEST_P(KernelsTest, ElementWiseUpdatesRoundLikeTheirFormulas) {
   for (std::size_t length = 0; length <= 37; ++length) {
-    TTable actual = RandomTable(3, length, 1);
+    TTable actual = RandomTable(2, length, 1);
     TTable expected = actual;
-    const TReals inputs = RandomTable(1, length + 1, 2)[0];
+    const TReals goal = RandomTable(1, length + 1, 2)[0];
     for (std::size_t j = 0; j < length; ++j) {
-      expected[0][j] += (inputs[j] - expected[0][j]) * 0.3;
-      expected[2][j] = 0.1 * inputs[j] * 0.7 + 0.9 * expected[2][j];
-      expected[1][j] += expected[2][j];
+      expected[0][j] += (goal[j] - expected[0][j]) * 0.3;
+      actual[1][j] = std::abs(actual[1][j]);
+      expected[1][j] = std::sqrt(actual[1][j]);
     }
-    GetParam()->MoveToward(actual[0], inputs, 0.3);
-    GetParam()->StepWithMomentum(actual[1], actual[2], inputs, 0.1, 0.7, 0.9);
+    GetParam()->MoveToward(actual[0], goal, 0.3);
+    GetParam()->TakeSquareRoots(actual[1]);
     ASSERT_EQ(actual, expected) << length;
+  }
+}
+
+TEST_P(KernelsTest, MomentumStepsRoundLikeTheirFormula) {
+  const TReals gradients = {0.7, -0.3, 1.1};
+  for (std::size_t length = 0; length <= 37; ++length) {
+    const TReals inputs = RandomTable(1, length, 1)[0];
+    TTable weights = RandomTable(gradients.size(), length, 2);
+    TTable changes = RandomTable(gradients.size(), length, 3);
+    TTable expectedWeights = weights;
+    TTable expectedChanges = changes;
+    for (std::size_t r = 0; r < gradients.size(); ++r) {
+      for (std::size_t j = 0; j < length; ++j) {
+        expectedChanges[r][j] = 0.1 * inputs[j] * gradients[r] + 0.9 * changes[r][j];
+        expectedWeights[r][j] += expectedChanges[r][j];
+      }
+    }
+    GetParam()->StepWithMomentum(weights, changes, inputs, 0.1, gradients, 0.9);
+    ASSERT_EQ(weights, expectedWeights) << length;
+    ASSERT_EQ(changes, expectedChanges) << length;
   }
 }
 
