@@ -33,29 +33,41 @@ Real TZRNeuralNetworkLayer::AxonDerivative(Real AValue) {
 
 void TZRNeuralNetworkLayer::Propagate(std::span<const Real> AInputs, std::span<Real> AAxons,
                                       std::span<Real> ADerivatives, const TZRShapeWatch& AWatch) {
-  // Each entry holds its neuron's weighted sum until the axon value replaces it.
-  std::ranges::copy(FBias, AAxons.begin());
-  kernels::AddRowSums(
-      kernels::tmProduct, [this](std::size_t ANeuron) { return kernels::TRow(FSynapseWArray[ANeuron]); }, AInputs,
-      AAxons);
+  const TZRNeuronType type = FNeuronType;
+  if (type == ntCustom) return PropagateByHandlers(AInputs, AAxons, ADerivatives, AWatch);
 
+  SumInputs(AInputs, AAxons);  // each sum stays until its axon value replaces it
+  if (ADerivatives.empty()) {
+    for (Real& axon : AAxons) axon = EvaluateLimited(type, axon).Value;
+    return;
+  }
+  for (std::size_t j = 0; j < AAxons.size(); ++j) {
+    const TAxonPoint point = EvaluateLimited(type, AAxons[j]);
+    AAxons[j] = point.Value;
+    ADerivatives[j] = point.Derivative;
+  }
+}
+
+// The sums are kept aside, since a handler may look at the axons.
+void TZRNeuralNetworkLayer::PropagateByHandlers(std::span<const Real> AInputs, std::span<Real> AAxons,
+                                                std::span<Real> ADerivatives, const TZRShapeWatch& AWatch) {
+  std::vector<Real> sums(AAxons.size());
+  SumInputs(AInputs, sums);
   const auto checked = [&AWatch](Real AHandlersAnswer) {
     AWatch.Check();
     return AHandlersAnswer;
   };
-  for (std::size_t j = 0; j < AAxons.size(); ++j) {
-    const Real sum = AAxons[j];
-    if (FNeuronType == ntCustom) {
-      AAxons[j] = checked(AxonFunction(sum));
-      if (!ADerivatives.empty()) ADerivatives[j] = checked(AxonDerivative(sum));
-    } else if (ADerivatives.empty()) {
-      AAxons[j] = EvaluateLimited(FNeuronType, sum).Value;
-    } else {
-      const TAxonPoint point = EvaluateLimited(FNeuronType, sum);
-      AAxons[j] = point.Value;
-      ADerivatives[j] = point.Derivative;
-    }
+  for (std::size_t j = 0; j < sums.size(); ++j) {
+    AAxons[j] = checked(AxonFunction(sums[j]));
+    if (!ADerivatives.empty()) ADerivatives[j] = checked(AxonDerivative(sums[j]));
   }
+}
+
+void TZRNeuralNetworkLayer::SumInputs(std::span<const Real> AInputs, std::span<Real> ASums) const {
+  std::ranges::copy(FBias, ASums.begin());
+  kernels::AddRowSums(
+      kernels::tmProduct, [this](std::size_t ANeuron) { return kernels::TRow(FSynapseWArray[ANeuron]); }, AInputs,
+      ASums);
 }
 
 }  // namespace zerith

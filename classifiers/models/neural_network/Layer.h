@@ -58,6 +58,11 @@ class ZERITH_EXPORT TZRNeuralNetworkLayer : public TObject, protected TZRLayerAr
   TZRNeuronType FNeuronType = ntSigmoid;
   TEventField<TZRAxonFunctionNotify> FOnAxonFunction;
   TEventField<TZRAxonDerivativeNotify> FOnAxonDerivative;
+
+ private:
+  void PropagateByHandlers(std::span<const Real> AInputs, std::span<Real> AAxons, std::span<Real> ADerivatives,
+                           const TZRShapeWatch& AWatch);
+  void SumInputs(std::span<const Real> AInputs, std::span<Real> ASums) const;
 };
 
 /// A network's layers: the hidden ones in order, then the output neurons.

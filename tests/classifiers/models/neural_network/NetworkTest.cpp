@@ -46,6 +46,7 @@ TEST_F(NetworkTest, PredictsThroughScalesAndLayers) {
   hidden.SetNeuronType(ntCustom);
   hidden.SetOnAxonFunction([&](TObject& ASender, Real& AValue) {
     EXPECT_EQ(&ASender, &FNetwork.Layers().Items(0));
+    EXPECT_EQ(FNetwork.Layers().Items(0).Items(1).Axon().Value(), 0) << "still that of the pass before";
     AValue *= AValue;
   });
   FNetwork.Outputs().SetNeuronType(ntIdentity);
