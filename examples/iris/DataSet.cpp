@@ -27,8 +27,9 @@ std::vector<std::string_view> SplitFields(std::string_view ALine) {
 
 Real ParseNumber(std::string_view AField) {
   Real value = 0.0;
+  const bool plus = AField.starts_with('+') && !AField.starts_with("+-");
   const char* end = AField.data() + AField.size();
-  const auto [stop, error] = std::from_chars(AField.data(), end, value);
+  const auto [stop, error] = std::from_chars(AField.data() + (plus ? 1 : 0), end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) {
     throw Exception(Text("\"", AField, "\" is not a finite number"));
   }

@@ -46,8 +46,8 @@ class ZERITH_EXPORT TZRNeuralNetwork : public TZRBasicEventClassifier {
   /// Draws every bias and weight anew. The scales stay.
   void Clear();
 
-  /// Raises OnResult, then sends the class on ClassOutputPin and the outputs on OutputPin. An untrained network gives
-  /// zeros.
+  /// Raises OnResult, then sends the class on ClassOutputPin and the outputs on OutputPin. An untrained network of
+  /// fixed sizes gives zeros.
   ///
   /// Throws EListError before the network is configured, EArgumentException unless there is one feature per input,
   /// and EInvalidOperation when it has no outputs or an axon handler reshapes or destroys it.
