@@ -1,14 +1,16 @@
 #include "platform/framework/FileStream.h"
 
 #include <fcntl.h>
+#include <linux/limits.h>
+#include <linux/posix_acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <optional>
 #include <system_error>
-#include <tuple>
 
 namespace zerith {
 namespace {
@@ -17,15 +19,46 @@ namespace fs = std::filesystem;
 
 using TFileStatus = struct stat;
 
+constexpr const char* kAccessList = "system.posix_acl_access";
+
 template <class E>
 [[noreturn]] void ThrowFileError(std::string_view AVerb, const fs::path& AFileName, int ACode = errno) {
   throw E(Text("Cannot ", AVerb, " file \"", AFileName.string(), "\": ", std::generic_category().message(ACode)));
 }
 
+// Nothing for a missing file. Any other failure throws: it may be the system's refusal to follow a link.
 std::optional<TFileStatus> StatusOf(const fs::path& AFileName) {
   TFileStatus status{};
-  if (stat(AFileName.c_str(), &status) != 0) return std::nullopt;
-  return status;
+  if (stat(AFileName.c_str(), &status) == 0) return status;
+  if (errno != ENOENT) ThrowFileError<EFCreateError>("create", AFileName);
+  return std::nullopt;
+}
+
+// The file's access control list as the system stores it; empty if it has none.
+TBytes AccessListOf(const fs::path& AFileName) {
+  TBytes list(XATTR_SIZE_MAX);
+  const ssize_t size = getxattr(AFileName.c_str(), kAccessList, list.data(), list.size());
+  if (size < 0 && errno != ENODATA && errno != ENOTSUP && errno != ENOENT) {
+    ThrowFileError<EWriteError>("read the permissions of", AFileName);
+  }
+  list.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+  return list;
+}
+
+// An empty list removes any that the file has inherited from its folder.
+bool SetAccessList(int AFile, const TBytes& AList) {
+  if (!AList.empty()) return fsetxattr(AFile, kAccessList, AList.data(), AList.size(), 0) == 0;
+  return fremovexattr(AFile, kAccessList) == 0 || errno == ENODATA || errno == ENOTSUP;
+}
+
+// Leaves the owning group no right that the others lack. With a list the mode's group bits are only a mask, and the
+// group has an entry there: after 4 bytes of version, each has 8, with its kind first and its rights in the third.
+void LimitGroup(mode_t& AMode, TBytes& AList) {
+  const auto others = static_cast<std::uint8_t>(AMode & S_IRWXO);
+  if (AList.empty()) AMode &= 07707U | mode_t{others} << 3;
+  for (std::size_t entry = 4; entry < AList.size(); entry += 8) {
+    if (AList[entry] == ACL_GROUP_OBJ) AList[entry + 2] &= others;
+  }
 }
 
 // Unlike fs::canonical, this also follows a link whose target does not exist yet.
@@ -107,11 +140,16 @@ class TReplacementFile : public TObject {
 
   void TakeOverAccess(int AFile) const {
     if (!FReplaced) return;
+    mode_t mode = FReplaced->st_mode & 07777;
+    TBytes list = AccessListOf(FTarget);
     // Only a privileged process may give a file away; a member of the group can at least keep the group.
-    if (fchown(AFile, FReplaced->st_uid, FReplaced->st_gid) != 0) {
-      std::ignore = fchown(AFile, static_cast<uid_t>(-1), FReplaced->st_gid);
+    if (fchown(AFile, FReplaced->st_uid, FReplaced->st_gid) != 0 &&
+        fchown(AFile, static_cast<uid_t>(-1), FReplaced->st_gid) != 0) {
+      LimitGroup(mode, list);
     }
-    if (fchmod(AFile, FReplaced->st_mode & 07777) != 0) ThrowFileError<EWriteError>("set the mode of", FTarget);
+    if (!SetAccessList(AFile, list) || fchmod(AFile, mode) != 0) {
+      ThrowFileError<EWriteError>("set the permissions of", FTarget);
+    }
   }
 
   fs::path FTarget;

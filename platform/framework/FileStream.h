@@ -42,8 +42,12 @@ class FRAMEWORK_EXPORT TFileStream : public TStream {
 
 /// Gives the file the content that AWrite produces: all of it, or, when anything throws, none.
 ///
-/// The content goes to a new file beside the old one, reaches the disk, and then takes the old one's name and
-/// permissions. A symbolic link is followed. A device or pipe has no content to keep and is written directly.
+/// The content goes to a new file beside the old one, reaches the disk, and then takes the old one's name,
+/// permissions and access control list. So the folder must be writable, and a process that is killed meanwhile leaves
+/// a ".saving-" file in it. Owner and group stay as far as the caller may set them; another group gets no more rights
+/// than everyone had. A symbolic link is followed. A device or pipe has no content to keep and is written directly; a
+/// pipe that has lost its reader raises SIGPIPE.
+///
 /// Throws EFCreateError, EWriteError, and whatever AWrite throws.
 FRAMEWORK_EXPORT void ReplaceFile(const std::filesystem::path& AFileName, const std::function<void(TStream&)>& AWrite);
 
