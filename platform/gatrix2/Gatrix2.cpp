@@ -29,11 +29,17 @@ class TOwnedMatrix : public TMatrixHeader {
   std::unique_ptr<double[]> FElements;
 };
 
-/// The matrix behind a handle, or its transpose. A null handle has no rows and no columns.
+// A caller may have filled the header in.
+bool IsUsable(const TMatrixHeader* AHeader) {
+  return AHeader != nullptr && AHeader->FType == kRealElements && AHeader->FData != nullptr && AHeader->FRows > 0 &&
+         AHeader->FColumns > 0 && AHeader->FBytesPerRow == std::int64_t{AHeader->FColumns} * kElementBytes;
+}
+
+/// The matrix behind a handle, or its transpose. A null or unusable handle has no rows and no columns.
 class TView {
  public:
   explicit TView(void* AHandle, bool ATransposed = false) : FTransposed(ATransposed) {
-    if (const auto* header = static_cast<const TMatrixHeader*>(AHandle)) {
+    if (const auto* header = static_cast<const TMatrixHeader*>(AHandle); IsUsable(header)) {
       FData = header->FData;
       FRows = static_cast<std::size_t>(ATransposed ? header->FColumns : header->FRows);
       FColumns = static_cast<std::size_t>(ATransposed ? header->FRows : header->FColumns);
@@ -135,7 +141,7 @@ TMatrixHeader* cvCreateMat(std::int32_t ARows, std::int32_t AColumns, std::int32
 }
 
 void cvReleaseMat(TMatrixHeader** AMatrix) noexcept {
-  if (AMatrix == nullptr) return;
+  if (AMatrix == nullptr || !IsUsable(*AMatrix)) return;
   const std::unique_ptr<TOwnedMatrix> released(static_cast<TOwnedMatrix*>(std::exchange(*AMatrix, nullptr)));
 }
 

@@ -4,8 +4,9 @@
 
 // The exports of Gatrix2.dll. Nothing links against the library: callers load it and look these names up.
 //
-// No function throws. A matrix argument is null or a handle from cvCreateMat that has not been released. Any thread
-// may call, as long as no matrix is written while another call uses it.
+// No function throws. A matrix argument is null or a handle from cvCreateMat that has not been released. A header
+// with another element type, a step other than one row, a size below 1 or no data counts as null. Any thread may call,
+// as long as no matrix is written while another call uses it.
 
 namespace zerith::gatrix2 {
 
@@ -51,8 +52,8 @@ double cvGetMatItem(TMatrixHeader* AMatrix, std::int32_t ARow, std::int32_t ACol
 ///   is set. Their columns are orthonormal whatever the rank of A.
 ///
 /// Any output may be null or be A itself. The results are accurate to rounding relative to the largest value and
-/// have the same bits on every processor. If A is null or not finite, a shape does not fit or memory runs out, every
-/// output is filled with NaN.
+/// have the same bits on every processor; a value below about 1e-100 of the largest becomes 0. If A is null or not
+/// finite, a shape does not fit or memory runs out, every output is filled with NaN.
 void cvSVD(void* AMatrix, void* AValues, void* ALeft, void* ARight, std::int32_t AFlags) noexcept;
 }
 #pragma GCC visibility pop

@@ -178,6 +178,25 @@ TEST(Gatrix2, DeliversTheValuesAsAColumnOrADiagonal) {
   EXPECT_THAT(a.Elements(), ElementsAre(5, 0, 0, 0, 2, 0));
 }
 
+TEST(Gatrix2, TakesAHeaderThatItCannotUseForTheNullHandle) {
+  std::vector<double> elements(4, 7.0);
+  double* data = elements.data();
+  for (TMatrixHeader header : {TMatrixHeader{5, 16, nullptr, 0, data, 2, 2},
+                               {kRealElements, 8, nullptr, 0, data, 2, 2},
+                               {kRealElements, 16, nullptr, 0, nullptr, 2, 2},
+                               {kRealElements, 16, nullptr, 0, data, -2, 2},
+                               {kRealElements, -16, nullptr, 0, data, 2, -2}}) {
+    Set(&header, 1, 1, 0.0);
+    EXPECT_THAT(Get(&header, 1, 1), IsNan());
+    const TMatrix w(1, 2);
+    Svd(&header, w, &header, nullptr, 0);
+    EXPECT_THAT(w.Elements(), Each(IsNan()));
+    EXPECT_THAT(elements, Each(7.0));
+    TMatrixHeader* handle = &header;
+    Release(&handle);
+  }
+}
+
 TEST(Gatrix2, AnswersABadDecompositionWithNaN) {
   const auto expectNaN = [](const char* AFault, TMatrixHeader* AMatrix, const TMatrix& AW, const TMatrix& AU,
                             const TMatrix& AV) {
