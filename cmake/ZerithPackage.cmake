@@ -16,6 +16,13 @@ add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Woverloaded-virtual
                     -Wnon-virtual-dtor -Wold-style-cast)
 
+# A parent project's fast arithmetic would remove the checks for NaN and, through the linker, flush tiny values to zero.
+# Taken from a linked target and joined by SHELL:, these options follow all that the parent hands down.
+add_library(ZerithExactArithmetic INTERFACE)
+target_compile_options(ZerithExactArithmetic INTERFACE "SHELL:-ffp-contract=off -fno-fast-math")
+# Only a later -O takes -Ofast back.
+target_link_libraries(ZerithExactArithmetic INTERFACE -fno-fast-math -fno-unsafe-math-optimizations -O3)
+
 function(zerith_limit_exports name map)
   target_link_options(${name} PRIVATE LINKER:--version-script=${map})
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
@@ -36,7 +43,7 @@ function(zerith_add_package name)
                                             $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
                                             $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/zerith>)
   target_compile_features(${name} PUBLIC cxx_std_20)
-  target_link_libraries(${name} PUBLIC ${arg_DEPENDS})
+  target_link_libraries(${name} PUBLIC ${arg_DEPENDS} PRIVATE ZerithExactArithmetic)
 
   # The packages find each other side by side, in the build tree as when installed. CMake's own build path ends in
   # an empty entry, which would make the loader search the working directory.

@@ -1,7 +1,9 @@
 // Training the Gaussian classifier needs every package and Gatrix2.dll.
 
+#include <cstdlib>
 #include <iostream>
 
+#include "classifiers/models/ZRKNearestNeighbor.h"
 #include "classifiers/models/ZRNaiveBayes.h"
 
 int main() {
@@ -13,5 +15,11 @@ int main() {
   classifier.Train(samples, false);
   classifier.Predict(TDRRealBuffer::Create({7.0}));
   std::cout << "The outside program got class " << classifier.ClassOutputPin().Value() << '\n';
-  return classifier.ClassOutputPin().Value() == 20 ? 0 : 1;
+
+  // Fast arithmetic in the libraries would let a NaN through.
+  TZRKNearestNeighbor nearest;
+  nearest.Train(samples, false);
+  nearest.Predict(TDRRealBuffer::Create({std::strtod("NaN", nullptr)}));
+  std::cout << "For NaN the class pin holds " << nearest.ClassOutputPin().Value() << '\n';
+  return classifier.ClassOutputPin().Value() == 20 && nearest.ClassOutputPin().Value() == 0 ? 0 : 1;
 }
