@@ -17,7 +17,7 @@ struct TRow {
 struct TDataSet {
   std::vector<std::string> ClassNames;
   std::vector<TRow> Training;
-  /// Every fifth row of the file. No model sees these while it learns.
+  /// Every fifth row of each class. No model sees these while it learns.
   std::vector<TRow> HeldBack;
 };
 
