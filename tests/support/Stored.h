@@ -51,8 +51,8 @@ TBytes Saved(const TModel& AModel) {
 }
 
 template <class TModel>
-void Load(TModel& AModel, const TBytes& ABytes) {
-  TMemoryStream stream(ABytes);
+void Load(TModel& AModel, TBytes ABytes) {
+  TMemoryStream stream(std::move(ABytes));
   AModel.LoadFromStream(stream);
 }
 
@@ -62,8 +62,8 @@ inline TBytes FormOf(TComponent& ARoot) {
   return stream.Bytes();
 }
 
-inline void LoadForm(TComponent& ARoot, const TBytes& ABytes, std::uint64_t AAllowance = kDefaultFormAllowance) {
-  TMemoryStream stream(ABytes);
+inline void LoadForm(TComponent& ARoot, TBytes ABytes, std::uint64_t AAllowance = kDefaultFormAllowance) {
+  TMemoryStream stream(std::move(ABytes));
   ReadForm(stream, ARoot, AAllowance);
 }
 

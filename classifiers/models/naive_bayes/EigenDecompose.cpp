@@ -23,7 +23,7 @@ class TBridgeMatrix {
   ~TBridgeMatrix() {
     try {
       Release();
-    } catch (const EDRDLLLoadError&) {
+    } catch (const EDRDLLLoadError&) {  // NOLINT(bugprone-empty-catch)
       // Only an exception that is on its way gets here with a matrix, and that is the one to report.
     }
   }

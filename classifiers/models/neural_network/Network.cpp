@@ -70,9 +70,9 @@ void TZRNeuralNetwork::Reshape(TShape AShape) {
     if (size > array->size()) ChargeFormAllowance(size, 1);
     array->reserve(size);
   }
-  std::vector<std::optional<TZRLayerArrays>> reshaped;
+  std::vector<std::optional<TZRLayerArrays>> reshaped(AShape.Layers.size());
   for (std::size_t l = 0; l < AShape.Layers.size(); ++l) {
-    reshaped.push_back(Reshaped(*AShape.Layers[l], AShape.Neurons[l], l == 0 ? AShape.Inputs : AShape.Neurons[l - 1]));
+    reshaped[l] = Reshaped(*AShape.Layers[l], AShape.Neurons[l], l == 0 ? AShape.Inputs : AShape.Neurons[l - 1]);
   }
   FLayers.FItems = AShape.Layers;
 

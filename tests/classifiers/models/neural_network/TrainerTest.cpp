@@ -207,7 +207,7 @@ TEST(Progress, IsScaledByTheCriteriaAndNeverOverflows) {
     std::vector<std::int64_t> seen;
     trainer.SetOnProgress([&](TObject&, auto AMin, auto AMax, auto AValue) { seen = {AMin, AMax, AValue}; });
     TPFIntRangedSinkPin bar([&](TPFPin&, auto AValue, auto ALow, auto AHigh) {
-      seen.insert(seen.end(), {ALow, AHigh, AValue});
+      for (const Integer number : {ALow, AHigh, AValue}) seen.push_back(number);
     });
     trainer.ProgressPin().Connect(bar);
 
