@@ -8,7 +8,8 @@
 namespace zerith {
 namespace {
 
-constexpr int kMaxNestedDeliveries = 1024;
+// A turn through a model takes up to 2 KiB of stack, and a loop must end well within a thread's 512 KiB.
+constexpr int kMaxNestedDeliveries = 128;
 
 thread_local int GNestedDeliveries = 0;
 
@@ -144,7 +145,9 @@ bool TPFPin::IsConnectedTo(const TPFPin& AOther) const { return ConnectionTo(AOt
 Ref<TPFPin::TConnection> TPFPin::ConnectionTo(const TPFPin& AOther) const {
   const auto links = Links();
   if (!links || &AOther == this) return nullptr;
-  const auto place = std::ranges::find_if(*links, [&](const TLink& ALink) { return ALink.Connection->Joins(AOther); });
+  // Behind a converter, the sender that a handler is given is the converter's pin.
+  const auto place = std::ranges::find_if(
+      *links, [&](const TLink& ALink) { return ALink.Receiver == &AOther || ALink.Connection->Joins(AOther); });
   return place == links->end() ? nullptr : place->Connection;
 }
 

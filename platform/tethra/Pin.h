@@ -50,7 +50,8 @@ class TETHRA_EXPORT TPFBasicPin : public TObject {
 ///
 /// Operations are delivered at once, in the sender's thread, with no lock held; what a handler throws passes to the
 /// sender. A handler may connect, disconnect or destroy any pin, its own included. Other threads may send while one
-/// rewires, but a pin must not be destroyed while another thread uses it or a pin connected to it.
+/// rewires, but a pin must not be destroyed while another thread uses it or a pin connected to it, nor while a send
+/// that began before its disconnection is still under way.
 class TETHRA_EXPORT TPFPin : public TPFBasicPin {
  public:
   ~TPFPin() override;
@@ -60,14 +61,18 @@ class TETHRA_EXPORT TPFPin : public TPFBasicPin {
   /// types, when they do not fit.
   void Connect(TPFPin& AOther);
 
-  /// Drops every connection. A delivery under way does not reach a pin that has been disconnected.
+  /// Drops every connection. A delivery under way in this thread does not reach a pin that has been disconnected, but
+  /// one in another thread still may: Disconnect does not wait for it. So destroy a sink in the thread that sends to
+  /// it, or disconnect it and then wait until every send that had begun has returned.
   void Disconnect();
+
+  /// Drops the connection to AOther, which may be the sender that a handler was given.
   void Disconnect(TPFPin& AOther);
 
   bool IsConnectedTo(const TPFPin& AOther) const;
 
   /// Delivers the operation to every connected pin, in the order of connection, and returns all their states.
-  /// Throws EPFPinError when more than 1024 deliveries are nested in this thread, as a wiring loop makes them.
+  /// Throws EPFPinError when more than 128 deliveries are nested in this thread, as a wiring loop makes them.
   TPFNotifyStates Notify(Ref<IPFNotifyOperation> AOperation);
 
  protected:

@@ -90,7 +90,7 @@ class ZERITH_EXPORT TZRBasicClassifier : public TZRSimpleBasicClassifier {
                 std::optional<Real> AClass, TPFZRRealFeaturesSourcePin* AOutputPin = nullptr,
                 Ref<IDRRealBuffer> AOutputs = nullptr) {
     const TLifetime lifetime = Lifetime();
-    AOnResult(*this, AFeatures, AResult);
+    AOnResult(*this, Ref<IDRRealBuffer>(AFeatures), AResult);  // the handler may drop the caller's reference
     if (!AClass || lifetime.expired()) return;
     FClassOutputPin->SubmitReal(*AClass);
     if (AOutputPin && !lifetime.expired()) AOutputPin->SubmitBuffer(std::move(AOutputs));

@@ -52,6 +52,17 @@ TEST_F(ConverterTest, OutlivesADeliveryThatDestroysTheSink) {
   EXPECT_EQ(FReceived.size(), 1U);
 }
 
+TEST_F(ConverterTest, ASinkDisconnectsFromTheSenderThatItsHandlerIsGiven) {
+  TPFZRRealFeaturesSinkPin sink(nullptr, nullptr, [&](TPFPin& ASender, const auto&...) {
+    sink.Disconnect(ASender);
+    return TPFNotifyStates{};
+  });
+  FSource.Connect(sink);
+  FSource.SubmitBuffer(Buffer({1}));
+  EXPECT_FALSE(FSource.IsConnectedTo(sink));
+  EXPECT_TRUE(FSource.IsConnectedTo(*FSink));
+}
+
 TEST(StreamTypes, OnlyFeaturesAreRegisteredAndStreamsDoNotMix) {
   TPFZRRealTrainingSourcePin training;
   TPFZRRealFeaturesSinkPin features(nullptr, nullptr, nullptr);

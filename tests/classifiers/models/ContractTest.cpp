@@ -1,5 +1,8 @@
 // What every model promises alike.
 
+#include <pthread.h>
+
+#include <future>
 #include <thread>
 
 #include "tests/support/Expect.h"
@@ -11,6 +14,21 @@ namespace zerith {
 namespace {
 
 using models::Answers;
+
+void RunOnStackOf(std::size_t ABytes, std::packaged_task<void()> AWork) {
+  const auto run = [](void* ATask) -> void* {
+    (*static_cast<decltype(AWork)*>(ATask))();
+    return nullptr;
+  };
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, ABytes);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, &AWork), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  AWork.get_future().get();
+}
 
 template <class TModel>
 class Contract : public testing::Test {
@@ -119,6 +137,31 @@ TYPED_TEST(Contract, RaisesTheEventFirstAndSurvivesItsHandlers) {
   this->FModel->Predict(input);
   this->FModel->Predict(input);
   EXPECT_EQ(log, "the first handler class ");
+}
+
+TYPED_TEST(Contract, TheFeaturesOutliveTheEvent) {
+  auto input = Buffer({1, 2, 3});
+  TReals seen;
+  this->FModel->SetOnResult([&](TObject&, const auto& AFeatures, auto&) {
+    input.reset();
+    ASSERT_NE(AFeatures, nullptr);
+    seen = ValuesOf(AFeatures);
+  });
+  this->FModel->Predict(input);
+  EXPECT_THAT(seen, ElementsAre(1, 2, 3));
+}
+
+TYPED_TEST(Contract, AWiringLoopEndsBeforeASmallStackDoes) {
+#ifdef NDEBUG
+  constexpr std::size_t kStack = 512 << 10;
+#else
+  constexpr std::size_t kStack = 4 << 20;
+#endif
+  TPFZRRealFeaturesSourcePin source;
+  source.Connect(this->FModel->InputPin());
+  this->FModel->SetOnResult([&](TObject&, const auto& AFeatures, auto&) { source.SubmitBuffer(AFeatures); });
+  const auto send = [&] { source.SubmitBuffer(Buffer({1, 2, 3})); };
+  EXPECT_THROW(RunOnStackOf(kStack, std::packaged_task<void()>(send)), EPFPinError);
 }
 
 TYPED_TEST(Contract, SeparateInstancesWorkOnSeparateThreads) {

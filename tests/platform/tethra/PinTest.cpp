@@ -76,9 +76,9 @@ TEST_F(PinTest, ALoopEndsInAnExceptionAndLeavesThePinsUsable) {
   FSource->Connect(sink);
   EXPECT_THROW_WITH(FSource->SubmitReal(0), EPFPinError, "loop");
 
-  limit = 1000;
+  limit = 127;
   FSource->SubmitReal(0);
-  EXPECT_EQ(sink.Value(), 1000);
+  EXPECT_EQ(sink.Value(), 127);
 }
 
 TEST_F(PinTest, OneThreadMayRewireWhileAnotherSends) {
