@@ -6,7 +6,8 @@ include(CMakePackageConfigHelpers)
 install(TARGETS Gatrix2 LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
 set(internal_folders "gatrix2|resources")
-set(internal_headers "Access|AxonFormulas|EigenDecompose|Extended|Finite|FormRules|Kernels|Registration|Run|SampleOrder")
+set(internal_headers
+    "Access|AxonFormulas|EigenDecompose|Extended|Finite|FormRules|Kernels|NeverDestroyed|Registration|Run|SampleOrder")
 install(DIRECTORY basic classifiers platform ${PROJECT_BINARY_DIR}/include/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zerith
         FILES_MATCHING PATTERN "*.h"

@@ -42,22 +42,13 @@ void TZRSelfOrganizingMap::Clear() {
   for (TZRSelfOrganizingNode& node : FNodes) node.Randomize();
 }
 
-void TZRSelfOrganizingMap::RefuseShortInput(std::size_t AFeatures, Integer AInputs) const {
-  if (std::cmp_less(AFeatures, AInputs)) Fail(*this, "got ", AFeatures, " features, a node has ", AInputs, " weights");
-}
-
-std::span<const Real> TZRSelfOrganizingMap::CheckedFeatures(const Ref<IDRRealBuffer>& AFeatures) const {
-  RefuseShortInput(Require(*this, AFeatures, "the features").Size(), FInputs.Count());
-  return AFeatures->Values();
-}
-
 void TZRSelfOrganizingMap::Train(const Ref<IDRRealBufferArray>& ATraingData) {
   const auto samples = Require(*this, ATraingData, "the samples").Buffers();
   if (samples.empty()) return;
   const auto [shortest, longest] = std::ranges::minmax(samples, {}, &IDRRealBuffer::Size);
   const bool takesSize = FInputs.AutoSize() && FInputs.Count() == 0;
   const Integer inputs = takesSize ? static_cast<Integer>(longest->Size()) : FInputs.Count();
-  RefuseShortInput(shortest->Size(), inputs);
+  TZRSelfOrganizingNode::CheckedFeatures(*this, shortest, inputs);
   if (FTraining.Epochs() <= 0) return;
 
   if (takesSize) FInputs.SetCurrentSize(inputs);
@@ -83,7 +74,7 @@ void TZRSelfOrganizingMap::RunSchedule(std::span<const Ref<IDRRealBuffer>> ASamp
 }
 
 const TZRSelfOrganizingNode* TZRSelfOrganizingMap::FindBestMatchingNode(const Ref<IDRRealBuffer>& AFeatures) const {
-  const auto features = CheckedFeatures(AFeatures);
+  const auto features = TZRSelfOrganizingNode::CheckedFeatures(*this, AFeatures, FInputs.Count());
   const TZRSelfOrganizingNode* best = nullptr;
   Real smallest = kZRHuge;
   kernels::ForEachRowSum(
@@ -111,7 +102,7 @@ void TZRSelfOrganizingMap::PullNeighborhood(const TZRSelfOrganizingNode& ACenter
 }
 
 void TZRSelfOrganizingMap::Predict(const Ref<IDRRealBuffer>& AFeatures) {
-  const auto features = CheckedFeatures(AFeatures);
+  const auto features = TZRSelfOrganizingNode::CheckedFeatures(*this, AFeatures, FInputs.Count());
   const auto distances = TDRRealBuffer::Create(static_cast<Cardinal>(FNodes.Count()));
   const std::span<Real> values = distances->Values();
   kernels::AddRowSums(

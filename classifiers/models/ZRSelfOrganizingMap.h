@@ -81,10 +81,10 @@ class ZERITH_EXPORT TZRSelfOrganizingMap : private TZRDestructionGuard, public T
   /// ClassOutputPin and the distances on OutputPin. With no finite distance the class is 0.
   void Predict(const Ref<IDRRealBuffer>& AFeatures);
 
-  void Imitate(TPersistent& AOriginal) override;
   const TPropertyTable& PublishedProperties() const override;
 
  protected:
+  void Imitate(TPersistent& AOriginal) override;
   void IntProcess(const Ref<IDRRealBuffer>& AFeatures) override { Predict(AFeatures); }
   void ReadTrainedData(TReader& AReader) override;
   void WriteTrainedData(TWriter& AWriter) const override;
@@ -108,8 +108,6 @@ class ZERITH_EXPORT TZRSelfOrganizingMap : private TZRDestructionGuard, public T
   struct TStoredGrid;
 
   std::span<const Real> WeightsOf(std::size_t ANode) const { return FNodes.FItems[ANode]->FWeights.FItems; }
-  void RefuseShortInput(std::size_t AFeatures, Integer AInputs) const;
-  std::span<const Real> CheckedFeatures(const Ref<IDRRealBuffer>& AFeatures) const;
   void RunSchedule(std::span<const Ref<IDRRealBuffer>> ASamples);
   void PullNeighborhood(const TZRSelfOrganizingNode& ACenter, Real ARadius, std::span<const Real> AFeatures,
                         Real ARate);

@@ -25,6 +25,8 @@ class DRAVENOR_EXPORT TKMComponent : public TComponent, protected TKMFieldOwner 
   TKMPropertyExpandEvent GetHidden_() const { return FHidden; }
   void SetHidden_(TKMPropertyExpandEvent AValue) { FHidden = std::move(AValue); }
 
+  const TPropertyTable& PublishedProperties() const override;
+
  protected:
   const Ref<IKMLock> FLock = std::make_shared<TPFLock<IKMLock>>();
 

@@ -44,6 +44,7 @@ void TCollection::Imitate(TPersistent& AOriginal) {
 }
 
 void TCollection::Move(Integer AFrom, Integer ATo) {
+  CheckedIndex(AFrom, FItems.size());
   CheckedIndex(ATo, FItems.size());
   const auto move = [](auto AOld, auto ANew) {
     AOld < ANew ? std::rotate(AOld, AOld + 1, ANew + 1) : std::rotate(ANew, AOld, AOld + 1);

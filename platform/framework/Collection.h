@@ -38,9 +38,10 @@ class FRAMEWORK_EXPORT TCollection : public TPersistent, public TObjectList<TCol
 
   /// Takes the count of ASource, a collection of the same class, then assigns item to item.
   void Assign(const TPersistent& ASource) override;
-  void Imitate(TPersistent& AOriginal) override;
 
  protected:
+  void Imitate(TPersistent& AOriginal) override;
+
   virtual std::unique_ptr<TCollectionItem> MakeItem() = 0;
 
   /// Runs after items were added, moved or taken out, but not when the collection is destroyed. A new item is whole

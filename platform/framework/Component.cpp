@@ -2,6 +2,7 @@
 
 #include "platform/framework/Filer.h"
 #include "platform/framework/List.h"
+#include "platform/framework/Property.h"
 
 namespace zerith {
 
@@ -35,6 +36,12 @@ TComponent& TComponent::Components(Integer AIndex) const {
 TComponent* TComponent::FindComponent(std::string_view AName) const {
   const auto place = FNamed.find(AName);
   return place == FNamed.end() ? nullptr : place->second;
+}
+
+// It adds no row, but only a table of its own lets a form be tried on a stand-in.
+const TPropertyTable& TComponent::PublishedProperties() const {
+  static const TPropertyTable table = Publish<TComponent>(TPersistent::PublishedProperties(), {});
+  return table;
 }
 
 }  // namespace zerith

@@ -50,6 +50,8 @@ class FRAMEWORK_EXPORT TComponent : public TPersistent {
   /// Expires when the component is destroyed.
   TLifetime Lifetime() const { return FAlive; }
 
+  const TPropertyTable& PublishedProperties() const override;
+
  private:
   TComponent* FOwner;
   std::string FName;

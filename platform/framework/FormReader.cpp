@@ -159,6 +159,8 @@ class TRehearsal : public TObject {
   bool FOuter = std::exchange(GRehearsing, true);
 };
 
+}  // namespace
+
 /// A component that answers to settings as AOriginal would; null when there is no way to make one of its class.
 std::unique_ptr<TComponent> MakeStandIn(TComponent& AOriginal) {
   const TAllowance notTheFormsDoing(kUnlimited);
@@ -169,6 +171,8 @@ std::unique_ptr<TComponent> MakeStandIn(TComponent& AOriginal) {
   standIn->Imitate(AOriginal);
   return standIn;
 }
+
+namespace {
 
 /// Applies a stored tree in two steps: Prepare does all that can fail without touching a component that exists,
 /// Commit does the rest. Without a Commit, the components that Prepare made go again.

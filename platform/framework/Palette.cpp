@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/framework/NeverDestroyed.h"
+
 namespace zerith {
 namespace {
 
 constinit std::mutex GMutex;
-constinit std::vector<TPalettePage> GPages;
+constinit TNeverDestroyed<std::vector<TPalettePage>> GPages;
 
 const TComponentClass* Registered(std::string_view AClassName) {
-  for (const TPalettePage& page : GPages) {
+  for (const TPalettePage& page : GPages.Value) {
     const auto place = std::ranges::find(page.Classes, AClassName, &TComponentClass::Name);
     if (place != page.Classes.end()) return &*place;
   }
@@ -18,8 +20,8 @@ const TComponentClass* Registered(std::string_view AClassName) {
 }
 
 TPalettePage& PageNamed(std::string_view AName) {
-  const auto place = std::ranges::find(GPages, AName, &TPalettePage::Name);
-  return place != GPages.end() ? *place : GPages.emplace_back(TPalettePage{std::string(AName), {}});
+  const auto place = std::ranges::find(GPages.Value, AName, &TPalettePage::Name);
+  return place != GPages.Value.end() ? *place : GPages.Value.emplace_back(TPalettePage{std::string(AName), {}});
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ void RegisterComponents(std::string_view APage, std::initializer_list<TComponent
 
 std::vector<TPalettePage> PalettePages() {
   const std::scoped_lock guard(GMutex);
-  return GPages;
+  return GPages.Value;
 }
 
 std::optional<TComponentClass> FindClass(std::string_view AClassName) {

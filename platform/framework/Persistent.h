@@ -4,6 +4,7 @@
 
 namespace zerith {
 
+class TComponent;
 class TFiler;
 struct TPropertyTable;
 
@@ -15,10 +16,6 @@ class FRAMEWORK_EXPORT TPersistent : public TObject {
   /// when ASource is of a class that lacks this one's properties.
   virtual void Assign(const TPersistent& ASource);
 
-  /// Makes this object a stand-in for AOriginal, which is of the same class and stays as it is: takes its published
-  /// values, but no events or references. An override adds whatever else decides how a setter answers.
-  virtual void Imitate(TPersistent& AOriginal);
-
   /// The published properties of the object's class. An override builds its table once, with Publish.
   virtual const TPropertyTable& PublishedProperties() const;
 
@@ -26,6 +23,14 @@ class FRAMEWORK_EXPORT TPersistent : public TObject {
   virtual void DefineProperties(TFiler& AFiler);
 
  protected:
+  friend class TCollection;
+  friend std::unique_ptr<TComponent> MakeStandIn(TComponent& AOriginal);
+
+  /// For the form reader: makes this new object a stand-in for AOriginal, which is of the same class and stays as it
+  /// is. Takes its published values, but no events or references. An override adds whatever else decides how a setter
+  /// answers.
+  virtual void Imitate(TPersistent& AOriginal);
+
   /// Throws the error with which Assign refuses a source.
   [[noreturn]] void RefuseToAssign(const TPersistent& ASource) const;
 };

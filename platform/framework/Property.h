@@ -3,10 +3,10 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <variant>
-#include <vector>
 
 #include "platform/framework/Component.h"
 #include "platform/framework/PropertyValue.h"
@@ -42,20 +42,24 @@ struct TProperty {
   std::variant<std::monostate, TValue, TOwnedObject, TReference> Storage;
 };
 
-/// The published properties of a class, the inherited ones first.
+/// The published properties of a class, the inherited ones first. It has nothing to destroy, so a static one still
+/// serves the destructors of global objects.
 struct TPropertyTable {
-  std::vector<TProperty> Rows;
+  std::span<const TProperty> Rows;
   /// Whether the rows can be applied to the object.
   bool (*Describes)(const TPersistent&) = nullptr;
   /// Makes a new instance; null unless the class is a component that can be made without arguments.
   std::unique_ptr<TComponent> (*MakeComponent)() = nullptr;
 };
 
-/// The table of class T: its base's rows, then its own.
+/// For Publish: both lists as one, which stays for the rest of the process. Any thread may call.
+FRAMEWORK_EXPORT std::span<const TProperty> KeepRows(std::span<const TProperty> AInherited,
+                                                     std::span<const TProperty> AOwn);
+
+/// The table of class T: its base's rows, then its own. They are never freed, so make each table once.
 template <class T>
 TPropertyTable Publish(const TPropertyTable& AInherited, std::initializer_list<TProperty> ARows) {
-  TPropertyTable table{.Rows = AInherited.Rows};
-  table.Rows.insert(table.Rows.end(), ARows);
+  TPropertyTable table{.Rows = KeepRows(AInherited.Rows, ARows)};
   table.Describes = [](const TPersistent& AObject) { return As<const T>(AObject) != nullptr; };
   if constexpr (std::is_base_of_v<TComponent, T> && std::is_default_constructible_v<T>) {
     table.MakeComponent = []() -> std::unique_ptr<TComponent> { return std::make_unique<T>(); };

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/framework/NeverDestroyed.h"
+
 namespace zerith {
 namespace {
 
@@ -12,18 +14,18 @@ class TRegistry {
  public:
   void Add(const TKey& AKey, TValue AValue) {
     const std::scoped_lock guard(FMutex);
-    FEntries.emplace_back(AKey, std::move(AValue));
+    FEntries.Value.emplace_back(AKey, std::move(AValue));
   }
 
   std::optional<TValue> Find(const TKey& AKey) {
     const std::scoped_lock guard(FMutex);
-    const auto place = std::ranges::find(FEntries, AKey, &std::pair<TKey, TValue>::first);
-    return place == FEntries.end() ? std::nullopt : std::optional(place->second);
+    const auto place = std::ranges::find(FEntries.Value, AKey, &std::pair<TKey, TValue>::first);
+    return place == FEntries.Value.end() ? std::nullopt : std::optional(place->second);
   }
 
  private:
   std::mutex FMutex;
-  std::vector<std::pair<TKey, TValue>> FEntries;
+  TNeverDestroyed<std::vector<std::pair<TKey, TValue>>> FEntries;
 };
 
 constinit TRegistry<TGUID, std::string> GNames;

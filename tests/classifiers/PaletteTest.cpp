@@ -120,6 +120,7 @@ TEST(Palette, AFormThatDoesNotSuitTheComponentsAsTheyAreChangesNothing) {
   auto& wide = form.CreateComponent<TZRNeuralNetwork>("Wide");
   SizeFromData(wide, {1});
   wide.Inputs().SetCurrentSize(1000);
+  form.CreateComponent<TKMComponent>("Plain");
   const TBytes before = FormOf(form);
 
   // A new map, or a network that has not taken its size yet, would accept what these two must refuse.
@@ -128,6 +129,7 @@ TEST(Palette, AFormThatDoesNotSuitTheComponentsAsTheyAreChangesNothing) {
   const std::pair<TStoredValue, const char*> cases[] = {
       {List("TZRSelfOrganizingMap", "Map", fourInputs), "its Size is 3"},
       {List("TZRNeuralNetwork", "Wide", moreNeurons), "allowance"},
+      {List("TKMComponent", "Plain", List("Colour", 1)), "unexpected property"},
       {List("TZRTrainingData", "Collector", List("Colour", 1)), "unexpected property"}};
   for (const auto& refused : cases) {
     const auto soundChange = List("TZRKNearestNeighbor", "Nearest", List("K", 7));

@@ -32,11 +32,12 @@ class ZERITH_EXPORT TZRBasicClassifierTerminalLayer : public TKMPersistentNotify
   /// than a fixed Size has room for.
   std::size_t CountAfterLoading(std::size_t AStoredSize) const;
 
-  void Imitate(TPersistent& AOriginal) override;
   const TPropertyTable& PublishedProperties() const override;
 
  protected:
   static constexpr Integer kDefaultSize = 10;
+
+  void Imitate(TPersistent& AOriginal) override;
 
   bool FAutoSize = false;
   Integer FSize = kDefaultSize;

@@ -13,22 +13,30 @@ constexpr Real kRowPitch = 0.8660254037844386469;
 // Roughly what a node takes beside its weights, counted in values.
 constexpr std::size_t kOverheadValues = 12;
 
-std::span<const Real> FeaturesFor(const TZRSelfOrganizingNode& ANode, const Ref<IDRRealBuffer>& AFeatures) {
-  const auto features = Require(ANode, AFeatures, "the features").Values();
-  if (std::cmp_less(features.size(), ANode.Weights().Count())) {
-    Fail(ANode, "got ", features.size(), " features, the node has ", ANode.Weights().Count(), " weights");
+void RefuseUncountable(const TObject& AGrid, Cardinal AWidth, Cardinal AHeight) {
+  if (!std::in_range<Integer>(std::uint64_t{AWidth} * AHeight)) {
+    Fail(AGrid, "a grid of ", AWidth, " by ", AHeight, " has too many nodes to count");
   }
-  return features;
 }
 
 }  // namespace
 
+std::span<const Real> TZRSelfOrganizingNode::CheckedFeatures(const TObject& ACulprit,
+                                                             const Ref<IDRRealBuffer>& AFeatures, Integer AWeights) {
+  const auto features = Require(ACulprit, AFeatures, "the features").Values();
+  if (std::cmp_less(features.size(), AWeights)) {
+    Fail(ACulprit, "got ", features.size(), " features, a node has ", AWeights, " weights");
+  }
+  return features;
+}
+
 Real TZRSelfOrganizingNode::CalculateDistance(const Ref<IDRRealBuffer>& AFeatures) const {
-  return kernels::RowSum(kernels::tmSquaredDifference, FWeights.FItems, FeaturesFor(*this, AFeatures));
+  return kernels::RowSum(kernels::tmSquaredDifference, FWeights.FItems,
+                         CheckedFeatures(*this, AFeatures, FWeights.Count()));
 }
 
 void TZRSelfOrganizingNode::AdjustWeights(const Ref<IDRRealBuffer>& AFeatures, Real ARate, Real AInfluence) {
-  kernels::Best().MoveToward(FWeights.FItems, FeaturesFor(*this, AFeatures), ARate * AInfluence);
+  kernels::Best().MoveToward(FWeights.FItems, CheckedFeatures(*this, AFeatures, FWeights.Count()), ARate * AInfluence);
 }
 
 void TZRSelfOrganizingNode::Randomize() {
@@ -49,11 +57,14 @@ TZRSelfOrganizingNodeRow& TZRSelfOrganizingNodeRows::Items(Integer ARow) {
   return FList.Get(static_cast<std::size_t>(ARow), FOwner, ARow);
 }
 
-void TZRSelfOrganizingNodes::StoreSide(Cardinal& AField, Cardinal AValue, Cardinal AOtherSide) {
-  if (!std::in_range<Integer>(std::uint64_t{AValue} * AOtherSide)) {
-    Fail(*this, "a grid of ", AValue, " by ", AOtherSide, " has too many nodes to count");
-  }
-  FLock->SetValueAtLeast(AField, AValue, 1, *this);
+void TZRSelfOrganizingNodes::SetWidth(Cardinal AValue) {
+  RefuseUncountable(*this, AValue, FHeight);
+  FLock->SetValueAtLeast(FWidth, AValue, 1, *this);
+}
+
+void TZRSelfOrganizingNodes::SetHeight(Cardinal AValue) {
+  RefuseUncountable(*this, FWidth, AValue);
+  FLock->SetValueAtLeast(FHeight, AValue, 1, *this);
 }
 
 void TZRSelfOrganizingNodes::LayOut(std::size_t AInputs) {

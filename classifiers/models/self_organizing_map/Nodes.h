@@ -51,6 +51,10 @@ class ZERITH_EXPORT TZRSelfOrganizingNode : public TObject {
   friend class TZRSelfOrganizingMap;
   friend class TZRSelfOrganizingNodes;
 
+  /// The values of the features. Throws in ACulprit's name when they are fewer than AWeights.
+  static std::span<const Real> CheckedFeatures(const TObject& ACulprit, const Ref<IDRRealBuffer>& AFeatures,
+                                               Integer AWeights);
+
   Real FX = 0.0;
   Real FY = 0.0;
   TZRSelfOrganizingNodeWeights FWeights;
@@ -76,10 +80,16 @@ class ZERITH_EXPORT TZRSelfOrganizingNodeRow : public TZRSelfOrganizingElement {
 
   /// The node that many places from the row's start, even in another row. Throws EListError outside the grid.
   TZRSelfOrganizingNode& Items(Integer AColumn);
+  const TZRSelfOrganizingNode& Items(Integer AColumn) const {
+    return const_cast<TZRSelfOrganizingNodeRow&>(*this).Items(AColumn);
+  }
   TZRSelfOrganizingNode& GetItem(Integer AColumn) { return Items(AColumn); }
+  const TZRSelfOrganizingNode& GetItem(Integer AColumn) const { return Items(AColumn); }
 
   TIndexPosition<TZRSelfOrganizingNodeRow> begin() { return {this, 0}; }
   TIndexPosition<TZRSelfOrganizingNodeRow> end() { return {this, Count()}; }
+  TIndexPosition<const TZRSelfOrganizingNodeRow> begin() const { return {this, 0}; }
+  TIndexPosition<const TZRSelfOrganizingNodeRow> end() const { return {this, Count()}; }
 
  protected:
   Integer FIndex;
@@ -95,13 +105,19 @@ class ZERITH_EXPORT TZRSelfOrganizingNodeRows : public TZRSelfOrganizingElement 
 
   /// The view of a row, the same one every time, also below the grid. Throws EListError for a negative row.
   TZRSelfOrganizingNodeRow& Items(Integer ARow);
+  const TZRSelfOrganizingNodeRow& Items(Integer ARow) const {
+    return const_cast<TZRSelfOrganizingNodeRows&>(*this).Items(ARow);
+  }
   TZRSelfOrganizingNodeRow& GetItem(Integer ARow) { return Items(ARow); }
+  const TZRSelfOrganizingNodeRow& GetItem(Integer ARow) const { return Items(ARow); }
 
   TIndexPosition<TZRSelfOrganizingNodeRows> begin() { return {this, 0}; }
   TIndexPosition<TZRSelfOrganizingNodeRows> end() { return {this, Count()}; }
+  TIndexPosition<const TZRSelfOrganizingNodeRows> begin() const { return {this, 0}; }
+  TIndexPosition<const TZRSelfOrganizingNodeRows> end() const { return {this, Count()}; }
 
  protected:
-  TOnDemandList<TZRSelfOrganizingNodeRow> FList;
+  mutable TOnDemandList<TZRSelfOrganizingNodeRow> FList;
 };
 
 /// The grid of a map: its settings, and its nodes row by row.
@@ -119,11 +135,12 @@ class ZERITH_EXPORT TZRSelfOrganizingNodes : public TKMPersistentNotify, public 
   /// Both are 20 at first and never below 1. A value that would make more nodes than an Integer can count throws
   /// EArgumentException.
   Cardinal Width() const { return FWidth; }
-  void SetWidth(Cardinal AValue) { StoreSide(FWidth, AValue, FHeight); }
+  void SetWidth(Cardinal AValue);
   Cardinal Height() const { return FHeight; }
-  void SetHeight(Cardinal AValue) { StoreSide(FHeight, AValue, FWidth); }
+  void SetHeight(Cardinal AValue);
 
   TZRSelfOrganizingNodeRows& Rows() { return FRows; }
+  const TZRSelfOrganizingNodeRows& Rows() const { return FRows; }
   TZRSelfOrganizingNodeRows& GetQH_Rows() { return Rows(); }
 
   /// The neighbourhood with which training starts: half the grid's larger extent.
@@ -150,7 +167,6 @@ class ZERITH_EXPORT TZRSelfOrganizingNodes : public TKMPersistentNotify, public 
   Real FRadius = 0.0;
 
  private:
-  void StoreSide(Cardinal& AField, Cardinal AValue, Cardinal AOtherSide);
   void SetNodesSize(std::size_t ACount, std::size_t AInputs);
   void Place(TZRSelfOrganizingNode& ANode, Cardinal ANumber) const;
 };

@@ -27,7 +27,9 @@ class MapTest : public testing::Test {
 
   TTable Weights() const {
     TTable rows;
-    for (const auto& node : FMap.Nodes()) rows.emplace_back(node.Weights().begin(), node.Weights().end());
+    for (const auto& row : FMap.Nodes().Rows()) {
+      for (const auto& node : row) rows.emplace_back(node.Weights().begin(), node.Weights().end());
+    }
     return rows;
   }
 
@@ -163,6 +165,10 @@ TEST_F(MapTest, TrainsFromItsPinOnBuffersAndLists) {
   list.Notify(TPFNotifyOperation::Create());
   EXPECT_THROW(list.SubmitBuffer(Buffer({1, 2})), EIntfCastError);
   EXPECT_EQ(Weights(), expected);
+}
+
+TEST_F(MapTest, NamesTheWidthFirstWhenAGridIsTooLarge) {
+  EXPECT_THROW_WITH(FMap.Nodes().SetHeight(2000000000), EArgumentException, "a grid of 3 by 2000000000");
 }
 
 TEST_F(MapTest, UnusableSamplesChangeNoWeight) {

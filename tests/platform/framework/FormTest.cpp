@@ -151,6 +151,7 @@ TEST_F(FormTest, ARefusedFormChangesNothing) {
       {List("TComponent", "Second", List()), "in its place"},
       {List("TPanel", "First", List()), "two components"},
       {List("TPanel", "Second", List("Colour", 1)), "unexpected property Colour"},
+      {List("TComponent", "Plain", List("Colour", 1)), "unexpected property Colour"},
       {List("TPanel", "Second", List("Size", -1)), "negative"},
       {List("TPanel", "Second", List("Size", 2000000000)), "allowance"},
       {List("TPanel", "Second", List("Size", 1, "Shades", List("shPink"))), "shPink"},
@@ -198,6 +199,7 @@ TEST(Collection, ItemsMoveAndGo) {
   knobs.Items(3).SetIndex(1);
   knobs.Delete(0);
   EXPECT_THROW(knobs.Items(0).SetIndex(3), EListError);
+  EXPECT_THROW(TKnob(knobs).SetIndex(0), EListError);
   EXPECT_THROW(knobs.Delete(-1), EListError);
   EXPECT_THAT(knobs.Angles(), ElementsAre(3, 2, 0));
 }
