@@ -21,10 +21,13 @@ const TPropertyTable& TZRNeuronSynapse::PublishedProperties() const {
 }
 
 std::unique_ptr<TCollectionItem> TZRNeuronSynapses::MakeItem() {
-  return std::make_unique<TZRNeuronSynapse>(*this, FOwner);
+  // The constructor is out of make_unique's reach.
+  return std::unique_ptr<TCollectionItem>(new TZRNeuronSynapse(*this, FOwner));
 }
 
 void TZRNeuronSynapses::Update() {
+  if (this != &FOwner.FSynapses) return;  // a second collection is only something to assign from
+
   // The collection grows only at its end; after any other change the list is filled anew.
   TPFPinList& pins = FOwner.FInputPins;
   if (pins.Count() >= Count()) pins.Clear();

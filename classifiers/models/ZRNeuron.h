@@ -11,11 +11,9 @@ namespace zerith {
 
 class TZRNeuron;
 
-/// One weighted input of a neuron. Its pin comes and goes with it.
+/// One weighted input of a neuron, made by its collection's Add. Its pin comes and goes with it.
 class ZERITH_EXPORT TZRNeuronSynapse : public TKMCollectionItem {
  public:
-  TZRNeuronSynapse(TCollection& ACollection, TZRNeuron& AOwner);
-
   /// 0.0 at first.
   Real Weight() const { return FWeight; }
   void SetWeight(Real AValue) { FLock->SetValue(FWeight, AValue, *this); }
@@ -33,6 +31,11 @@ class ZERITH_EXPORT TZRNeuronSynapse : public TKMCollectionItem {
   TZRNeuron& FOwner;
   TPFRealSinkPin FInputPin;
   Real FWeight = 0.0;
+
+ private:
+  friend class TZRNeuronSynapses;
+
+  TZRNeuronSynapse(TCollection& ACollection, TZRNeuron& AOwner);
 };
 
 /// The synapses of a neuron. Assigning it copies the count and the weights; the pins that stay keep their links.

@@ -31,7 +31,8 @@ const TPropertyTable& TZRHiddenNeuronLayer::PublishedProperties() const {
 }
 
 std::unique_ptr<TCollectionItem> TZRHiddenNeuronLayers::MakeItem() {
-  return std::make_unique<TZRHiddenNeuronLayer>(*this, FOwner);
+  // The constructor is out of make_unique's reach.
+  return std::unique_ptr<TCollectionItem>(new TZRHiddenNeuronLayer(*this, FOwner));
 }
 
 void TZRHiddenNeuronLayers::Update() { FOwner.DoChange(*this); }

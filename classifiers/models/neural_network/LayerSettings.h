@@ -47,10 +47,9 @@ class ZERITH_EXPORT TZRAxonSettings : public TBase {
   }
 };
 
+/// One hidden layer, made by its collection's Add.
 class ZERITH_EXPORT TZRHiddenNeuronLayer : public TZRAxonSettings<TKMCollectionItem> {
  public:
-  TZRHiddenNeuronLayer(TCollection& ACollection, TZRNeuralNetwork& AOwner);
-
   /// 5 at first, and never below 1.
   Integer CountNeurons() const { return FCountNeurons; }
   void SetCountNeurons(Integer AValue) { FLock->SetValueAtLeast(FCountNeurons, AValue, 1, *this); }
@@ -64,6 +63,11 @@ class ZERITH_EXPORT TZRHiddenNeuronLayer : public TZRAxonSettings<TKMCollectionI
 
   TZRNeuralNetwork& FOwner;
   Integer FCountNeurons = kDefaultCountNeurons;
+
+ private:
+  friend class TZRHiddenNeuronLayers;
+
+  TZRHiddenNeuronLayer(TCollection& ACollection, TZRNeuralNetwork& AOwner);
 };
 
 /// The hidden layers, from the inputs toward the outputs.

@@ -88,6 +88,15 @@ TEST_F(NeuronTest, AssigningSynapsesCopiesWeightsButNoPins) {
   EXPECT_FALSE(FSources[0].IsConnectedTo(copy.InputPins().Items(0)));
 }
 
+TEST_F(NeuronTest, ASecondCollectionLeavesTheListOfPinsAlone) {
+  TZRNeuronSynapses other(FNeuron);
+  other.Add();
+  EXPECT_EQ(FNeuron.InputPins().Count(), 3);
+  other.SetCount(4);
+  FNeuron.SetSynapses(other);
+  for (Integer i = 0; i < 4; ++i) EXPECT_EQ(&FNeuron.InputPins().Items(i), &FNeuron.Synapses().Items(i).InputPin());
+}
+
 TEST_F(NeuronTest, AFormBringsManySynapsesBack) {
   FNeuron.Synapses().SetCount(20000);
   TZRNeuron copy;
