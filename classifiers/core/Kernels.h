@@ -95,9 +95,9 @@ void ForEachRowSum(TTerm ATerm, std::size_t ACount, TRowAt ARowAt, TRow AVector,
 /// The best AddOuterProducts, for more vectors than fit in the cache.
 void AddOuterProducts(TMatrix& ASums, std::span<const TRow> ALefts, std::span<const TRow> ARights, TMatrixPart APart);
 
-/// The sum of the terms of one row and the vector.
-inline Real RowSum(TTerm ATerm, TRow ARow, TRow AVector) {
-  Real sum = 0.0;
+/// The sum of the terms of one row and the vector, added one by one to AStart.
+inline Real RowSum(TTerm ATerm, TRow ARow, TRow AVector, Real AStart = 0.0) {
+  Real sum = AStart;
   Portable().AddRowSums(ATerm, {&ARow, 1}, AVector, {&sum, 1});
   return sum;
 }

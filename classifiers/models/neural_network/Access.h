@@ -13,9 +13,12 @@ class TZRNetworkAccess {
   void RemoveTrain(TZRNeuralNetworkTrain& ATrain) const { FNetwork.RemoveTrain(ATrain); }
 
   /// Sets the current size of one of the network's terminal layers for these vectors. With AutoSize it passes
-  /// through each new largest size in turn, and the network draws weights for each.
-  static void FitSize(TZRNeuralNetworkTerminalLayer& ALayer, const IDRRealBufferArray& AVectors) {
+  /// through each new largest size in turn, and the network draws weights for each. That loses weights and scales, so
+  /// with AKeep a layer that has the right count already is left alone. There must be a vector.
+  static void FitSize(TZRNeuralNetworkTerminalLayer& ALayer, const IDRRealBufferArray& AVectors, bool AKeep) {
     if (!ALayer.AutoSize()) return ALayer.SetCurrentSize(ALayer.Size());
+    const auto longest = std::ranges::max(AVectors.Buffers(), {}, &IDRRealBuffer::Size);
+    if (AKeep && std::cmp_equal(longest->Size(), ALayer.Count())) return;
     ALayer.FCurrentSize = 0;
     for (const auto& vector : AVectors) {
       ALayer.SetCurrentSize(std::max(ALayer.CurrentSize(), static_cast<Integer>(vector->Size())));

@@ -36,7 +36,10 @@ void TZRNeuralNetworkLayer::Propagate(std::span<const Real> AInputs, std::span<R
   const TZRNeuronType type = FNeuronType;
   if (type == ntCustom) return PropagateByHandlers(AInputs, AAxons, ADerivatives, AWatch);
 
-  SumInputs(AInputs, AAxons);  // each sum stays until its axon value replaces it
+  std::ranges::copy(FBias, AAxons.begin());  // each sum stays there until its axon value replaces it
+  kernels::AddRowSums(
+      kernels::tmProduct, [this](std::size_t ANeuron) { return kernels::TRow(FSynapseWArray[ANeuron]); }, AInputs,
+      AAxons);
   if (ADerivatives.empty()) {
     for (Real& axon : AAxons) axon = EvaluateLimited(type, axon).Value;
     return;
@@ -48,26 +51,18 @@ void TZRNeuralNetworkLayer::Propagate(std::span<const Real> AInputs, std::span<R
   }
 }
 
-// The sums are kept aside, since a handler may look at the axons.
+// Neuron by neuron, since a handler may look at the axons or change the neurons that follow.
 void TZRNeuralNetworkLayer::PropagateByHandlers(std::span<const Real> AInputs, std::span<Real> AAxons,
                                                 std::span<Real> ADerivatives, const TZRShapeWatch& AWatch) {
-  std::vector<Real> sums(AAxons.size());
-  SumInputs(AInputs, sums);
   const auto checked = [&AWatch](Real AHandlersAnswer) {
     AWatch.Check();
     return AHandlersAnswer;
   };
-  for (std::size_t j = 0; j < sums.size(); ++j) {
-    AAxons[j] = checked(AxonFunction(sums[j]));
-    if (!ADerivatives.empty()) ADerivatives[j] = checked(AxonDerivative(sums[j]));
+  for (std::size_t j = 0; j < AAxons.size(); ++j) {
+    const Real sum = kernels::RowSum(kernels::tmProduct, FSynapseWArray[j], AInputs, FBias[j]);
+    AAxons[j] = checked(AxonFunction(sum));
+    if (!ADerivatives.empty()) ADerivatives[j] = checked(AxonDerivative(sum));
   }
-}
-
-void TZRNeuralNetworkLayer::SumInputs(std::span<const Real> AInputs, std::span<Real> ASums) const {
-  std::ranges::copy(FBias, ASums.begin());
-  kernels::AddRowSums(
-      kernels::tmProduct, [this](std::size_t ANeuron) { return kernels::TRow(FSynapseWArray[ANeuron]); }, AInputs,
-      ASums);
 }
 
 }  // namespace zerith

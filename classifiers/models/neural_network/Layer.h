@@ -38,6 +38,7 @@ class ZERITH_EXPORT TZRNeuralNetworkLayer : public TObject, protected TZRLayerAr
     return const_cast<TZRNeuralNetworkLayer&>(*this).Items(AIndex);
   }
   TZRNeuralNetworkNeuron& GetItem(Integer AIndex) { return Items(AIndex); }
+  const TZRNeuralNetworkNeuron& GetItem(Integer AIndex) const { return Items(AIndex); }
 
   /// The axon function and its derivative at a weighted sum. For ntSigmoid and ntGaussian a sum below -300 counts as
   /// -300. For ntCustom they raise the axon events, with this layer as sender.
@@ -62,7 +63,6 @@ class ZERITH_EXPORT TZRNeuralNetworkLayer : public TObject, protected TZRLayerAr
  private:
   void PropagateByHandlers(std::span<const Real> AInputs, std::span<Real> AAxons, std::span<Real> ADerivatives,
                            const TZRShapeWatch& AWatch);
-  void SumInputs(std::span<const Real> AInputs, std::span<Real> ASums) const;
 };
 
 /// A network's layers: the hidden ones in order, then the output neurons.

@@ -118,6 +118,17 @@ void RestoreInverseScales(const TZRNetworkAccess& ANetwork) {
   }
 }
 
+bool CanDeliver(const TZRNetworkAccess& ANetwork, std::size_t AOutput, Real ATarget, TRange AAxons) {
+  if (ANetwork.OutputScales().FSlopes[AOutput] == 0.0) return ATarget == ANetwork.OutputScales().FOffsets[AOutput];
+  if (AAxons.Min == AAxons.Max) return true;
+
+  const Real axon = ANetwork.TargetAxon(AOutput, ATarget);
+  // Making the scaling, restoring it and applying it each round numbers of this magnitude a few times.
+  const Real magnitude = std::abs(ANetwork.InvOffsets()[AOutput]) + std::abs(AAxons.Min) + std::abs(AAxons.Max);
+  const Real slack = 8 * std::numeric_limits<Real>::epsilon() * magnitude;
+  return axon >= std::min(AAxons.Min, AAxons.Max) - slack && axon <= std::max(AAxons.Min, AAxons.Max) + slack;
+}
+
 // How far the biases of a hidden layer spread.
 Real BiasSpread(std::size_t ANeurons, std::size_t AFanIn) {
   if (ANeurons <= 2) return 1.0;
@@ -151,8 +162,9 @@ void TZRNeuralNetworkTrain::PrepareTrain(const Ref<IDRRealBufferArray>& ATraingF
   RefuseEndlessCriteria();
 
   if (FNormalizeTrainingWeights) NormalizeSampleWeights(AWeights);
-  TZRNetworkAccess::FitSize(network.Inputs(), *ATraingFeatures);
-  TZRNetworkAccess::FitSize(network.Outputs(), *AResposes);
+  const bool keepsSomething = !GetInitWeights() || !FScaleInputs || !FScaleOutputs;
+  TZRNetworkAccess::FitSize(network.Inputs(), *ATraingFeatures, keepsSomething);
+  TZRNetworkAccess::FitSize(network.Outputs(), *AResposes, keepsSomething);
   TZRNetworkAccess(network).MakeOutputNeurons();
   if (FScaleInputs) ScaleInputs(ATraingFeatures);
   if (FScaleOutputs) {
@@ -231,16 +243,10 @@ void TZRNeuralNetworkTrain::CheckOutputs(const Ref<IDRRealBufferArray>& ARespose
   const TZRNetworkAccess network(AttachedNetwork());
   const TRange axons = AxonRange(*FNeuralNetwork, TZRRunGuard(*this));
   RestoreInverseScales(network);
-  if (axons.Min == axons.Max) return;
-
   for (const auto& vector : *AResposes) {
     const auto values = vector->Values();
     for (std::size_t j = 0; j < std::min(values.size(), network.OutputCount()); ++j) {
-      const Real axon = network.TargetAxon(j, values[j]);
-      // Making the scaling, restoring it and applying it each round numbers of this magnitude a few times.
-      const Real magnitude = std::abs(network.InvOffsets()[j]) + std::abs(axons.Min) + std::abs(axons.Max);
-      const Real slack = 8 * std::numeric_limits<Real>::epsilon() * magnitude;
-      if (axon >= std::min(axons.Min, axons.Max) - slack && axon <= std::max(axons.Min, axons.Max) + slack) continue;
+      if (CanDeliver(network, j, values[j], axons)) continue;
       throw EDRException("Some of new output training vector components run exceed the original range too much.");
     }
   }

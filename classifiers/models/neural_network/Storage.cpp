@@ -86,6 +86,8 @@ void TZRNeuralNetwork::ReadTrainedData(TReader& AReader) {
   CheckStoredShape(inputs.Size, outputs.Size, layers);
 
   AlertWatches();
+  // Outputs that go must go first, or each would get a weight for every new input.
+  FOutputs.SetCurrentSize(std::min(FOutputs.CurrentSize(), static_cast<Integer>(outputs.Size)));
   FInputs.SetCurrentSize(static_cast<Integer>(inputs.Size));
   FOutputs.SetCurrentSize(static_cast<Integer>(outputs.Size));
   FOutputs.FHasNeurons = !layers.empty() && !layers.back().FBias.empty();

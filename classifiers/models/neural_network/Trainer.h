@@ -67,7 +67,8 @@ class ZERITH_EXPORT TZRNeuralNetworkTrain : public TKMComponent {
 
   /// Trains on sample i = features i, targets i, weight i, as far as features and targets both go, and returns the
   /// number of epochs run; 0 without a network. What a shorter feature vector lacks counts as 0.0. Outputs beyond a
-  /// target vector, and targets beyond the outputs, take no part.
+  /// target vector, and targets beyond the outputs, take no part. The epochs work on a copy of the samples and
+  /// weights, so changing the caller's once they have begun has no effect.
   ///
   /// Throws EArgumentException, with nothing changed, for: no samples, features or targets; a value that is not finite
   /// or too large to scale; too few weights; features that do not fit a fixed Size; criteria that can never stop.
@@ -105,7 +106,8 @@ class ZERITH_EXPORT TZRNeuralNetworkTrain : public TKMComponent {
   void NormalizeSampleWeights(const Ref<IDRRealBuffer>& AWeights);
   void ScaleInputs(const Ref<IDRRealBufferArray>& ATraingFeatures);
   void ScaleOutputs(const Ref<IDRRealBufferArray>& AResposes);
-  /// Throws EDRException for a target that the network's present scaling maps outside the axon range.
+  /// Throws EDRException for a target that the network's present scaling maps outside the axon range. An output
+  /// whose slope is 0 takes no target but its offset.
   void CheckOutputs(const Ref<IDRRealBufferArray>& AResposes);
   void IntInitWeights();
 

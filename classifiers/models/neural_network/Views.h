@@ -58,6 +58,7 @@ class TZRSynapses : public TZRNeuronElement {
   TZRSynapse& Items(Integer AIndex) { return View(AIndex); }
   const TZRSynapse& Items(Integer AIndex) const { return View(AIndex); }
   TZRSynapse& GetItem(Integer AIndex) { return Items(AIndex); }
+  const TZRSynapse& GetItem(Integer AIndex) const { return Items(AIndex); }
 
  protected:
   TZRSynapse& View(Integer AIndex) const {

@@ -7,6 +7,10 @@
 namespace zerith {
 namespace {
 
+// An item made by anything but its collection would not be in it.
+static_assert(!std::is_constructible_v<TZRHiddenNeuronLayer, TCollection&, TZRNeuralNetwork&>);
+static_assert(!std::is_constructible_v<TZRNeuronSynapse, TCollection&, TZRNeuron&>);
+
 // The rows that a reconfiguration draws: each neuron's bias, then its weights.
 TTable DrawLayer(TDrawOracle& AOracle, std::size_t ANeurons, std::size_t AFanIn) {
   TTable layer(ANeurons, TReals(AFanIn + 1));
@@ -124,6 +128,35 @@ TEST_F(NetworkTest, AnAxonHandlerThatDeletesItsLayerEndsThePrediction) {
   hidden.SetOnAxonFunction([&](TObject&, Real&) { FNetwork.HiddenLayers().Clear(); });
   EXPECT_THROW(FNetwork.Predict(Buffer({1, 2})), EInvalidOperation);
   EXPECT_EQ(OutputsFor(FNetwork, {1, 2}), TReals(3));
+}
+
+TEST_F(NetworkTest, AnAxonHandlerIsHeardByTheNextNeuron) {
+  TZRNeuralNetworkLayer& layer = FNetwork.Layers().Items(0);
+  TReals sums;
+  FNetwork.Outputs().SetNeuronType(ntCustom);
+  FNetwork.Outputs().SetOnAxonFunction([&](TObject&, Real& AValue) {
+    sums.push_back(AValue);
+    layer.Items(1).SetBias(9);
+  });
+  SetWeights(FNetwork, {{{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}});
+  FNetwork.Predict(Buffer({1, 2}));
+  EXPECT_THAT(sums, ElementsAre(1, 9, 3));
+}
+
+TEST(NetworkStorage, ALoadMakesNoShapeLargerThanBothNetworks) {
+  TZRNeuralNetwork wide;
+  TZRNeuralNetwork tall;
+  for (TZRNeuralNetwork* network : {&wide, &tall}) {
+    SizeFromData(*network, {});
+    network->SetSaveTraining(true);
+    network->Inputs().SetCurrentSize(network == &wide ? 1000 : 1);
+    network->Outputs().SetCurrentSize(network == &wide ? 1 : 1000);
+  }
+  const TBytes forms[] = {FormOf(wide), FormOf(tall)};
+  for (const TBytes& form : forms) {
+    LoadForm(tall, form, 0);
+    EXPECT_EQ(FormOf(tall), form);
+  }
 }
 
 TEST(NetworkStorage, FollowsTheLayoutAndRefusesAnotherShapeUnchanged) {

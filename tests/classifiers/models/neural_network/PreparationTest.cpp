@@ -98,6 +98,28 @@ TEST_F(PreparationTest, DrawsInitialWeightsInOrderAndKeepsThemWithoutInit) {
   EXPECT_TRUE(oracle.InStep());
 }
 
+TEST_F(PreparationTest, RaggedSamplesLeaveWhatARunKeepsAlone) {
+  const TTable ragged = {{0}, {0, 1}, {1, 0}, {1, 1}};
+  Prepare(ragged, ragged);
+  const TBytes before = Saved(FNetwork);
+  FTrainer.Weights().SetInit(false);
+  Prepare(ragged, ragged);
+  EXPECT_EQ(Saved(FNetwork), before);
+
+  const TTable scales = ScalesOf(FNetwork.Outputs());
+  FTrainer.Weights().SetInit(true);
+  FTrainer.FScaleOutputs = false;
+  Prepare(ragged, ragged);
+  EXPECT_EQ(ScalesOf(FNetwork.Outputs()), scales);
+
+  // A run that keeps nothing draws two neurons for one input and for two, the second one again, then the first weights.
+  FTrainer.FScaleOutputs = true;
+  TDrawOracle oracle;
+  Prepare(ragged, ragged);
+  oracle.Skip(2 * 2 + 2 * 3 + 3 + 2 * 3);
+  EXPECT_TRUE(oracle.InStep());
+}
+
 TEST_F(PreparationTest, NormalisesTheCallersWeights) {
   FTrainer.SetNormalizeTrainingWeights(true);
   const auto samples = TDRRealBufferList::Create(Buffers({{1}, {2}}));
@@ -134,6 +156,18 @@ TEST_F(PreparationTest, AKeptScalingAcceptsItsOwnTargetsAlsoAfterALoad) {
       EXPECT_THROW_WITH(Prepare({{1}}, {{high + 1e-6}}), EDRException, "exceed the original range too much.");
     }
     ASSERT_EQ(ScalesOf(loaded.Outputs()), ScalesOf(FNetwork.Outputs()));
+  }
+}
+
+TEST_F(PreparationTest, AKeptScaleOfZeroAcceptsOnlyWhatItDelivers) {
+  Prepare({{1}}, {{1}});
+  FNetwork.Outputs().Scales().SetSlope(0, 0);
+  FNetwork.Outputs().Scales().SetOffset(0, 3);
+  FTrainer.FScaleOutputs = false;
+  for (const TZRNeuronType type : {ntSigmoid, ntGaussian, ntIdentity}) {
+    FNetwork.Outputs().SetNeuronType(type);
+    Prepare({{1}}, {{3}});
+    EXPECT_THROW_WITH(Prepare({{1}}, {{0}}), EDRException, "exceed the original range too much.");
   }
 }
 
