@@ -46,7 +46,7 @@ void MeasureSpeedUp(benchmark::State& AState, double AAim, std::size_t ACount, c
                     const TWork& ALibrary, const TWork& APlain) {
   const auto best = BestSeconds(AState, {ALibrary, APlain});
   const std::string each = Duration(best[0] / static_cast<double>(ACount));
-  Report(AState, best[1] / best[0], kAtLeast, AAim, Text("times the plain loop; ", each, " for ", AWhat));
+  Report(AState, best[1] / best[0], kAtLeast, AAim, Text("times faster than the plain loop; ", each, " for ", AWhat));
 }
 
 TZRClassifierResultEvent KeepResults(Ref<IDRRealBuffer>& AAnswer) {

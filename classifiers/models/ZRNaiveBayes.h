@@ -79,8 +79,8 @@ class ZERITH_EXPORT TZRNaiveBayes : public TZRTrainableBasicClassifier, protecte
   /// count, and what a shorter one lacks counts as 0.0. An update gives the model of one training on all the samples.
   ///
   /// Throws EArgumentException for a value that is not finite or overflows the covariance, for a set of only empty
-  /// samples, and for an update of another feature count; EDRDLLLoadError without Gatrix2.dll. The classifier is then
-  /// as it was.
+  /// samples, and for an update of another feature count; EDRDLLLoadError without Gatrix2.dll, and EDRException when
+  /// that cannot make or decompose a matrix. The classifier is then as it was.
   void Train(const Ref<IDRRealBufferArray>& ATraingFeatures, const Ref<IDRRealBuffer>& AResposes,
              bool AUpdate) override;
   using TZRTrainableBasicClassifier::Train;

@@ -7,8 +7,8 @@
 
 namespace zerith {
 
-/// The trained state of a TZRNaiveBayes. It is a value, so that training and loading can build a new one aside and
-/// commit it whole.
+/// The trained state of a TZRNaiveBayes. Internal to the package. It is a value, so that training and loading can build
+/// a new one aside and commit it whole, and a base of the classifier, so that subclasses find its arrays as fields.
 ///
 /// Every array has one entry per label. Each entry has FeatureCount values, or that many rows of that many values.
 class ZERITH_EXPORT TZRNaiveBayesModel {
