@@ -17,7 +17,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conver
                     -Wnon-virtual-dtor -Wold-style-cast)
 
 # A parent project's fast arithmetic would remove the checks for NaN and, through the linker, flush tiny values to zero.
-# Taken from a linked target and joined by SHELL:, these options follow all that the parent hands down.
+# Taken from a linked target and joined by SHELL:, these options come after, and so override, the parent's.
 add_library(ZerithExactArithmetic INTERFACE)
 target_compile_options(ZerithExactArithmetic INTERFACE "SHELL:-ffp-contract=off -fno-fast-math")
 # Only a later -O takes -Ofast back.

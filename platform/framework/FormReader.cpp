@@ -162,6 +162,7 @@ class TRehearsal : public TObject {
 }  // namespace
 
 /// A component that answers to settings as AOriginal would; null when there is no way to make one of its class.
+/// Outside the unnamed namespace, so that TPersistent can name it as a friend.
 std::unique_ptr<TComponent> MakeStandIn(TComponent& AOriginal) {
   const TAllowance notTheFormsDoing(kUnlimited);
   const auto registered = FindClass(AOriginal.ClassName());

@@ -35,7 +35,7 @@ extern "C" {
 /// more, or memory runs out.
 TMatrixHeader* cvCreateMat(std::int32_t ARows, std::int32_t AColumns, std::int32_t AType) noexcept;
 
-/// Frees the matrix, if there is one, and sets the caller's handle to null.
+/// Frees the matrix and sets the caller's handle to null. Does nothing for a handle that counts as null.
 void cvReleaseMat(TMatrixHeader** AMatrix) noexcept;
 
 /// Stores an element. Does nothing if there is no such element.

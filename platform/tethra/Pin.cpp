@@ -8,7 +8,7 @@
 namespace zerith {
 namespace {
 
-// A turn through a model takes up to 2 KiB of stack, and a loop must end well within a thread's 512 KiB.
+// A turn through a model takes up to about 2 KiB of stack, and a loop must end well within a thread's 512 KiB.
 constexpr int kMaxNestedDeliveries = 128;
 
 thread_local int GNestedDeliveries = 0;
